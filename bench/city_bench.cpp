@@ -73,7 +73,8 @@ std::size_t cityTotal(const CityFiles& files) {
 // 22 letters in alphabetical order within each country, populations spread over
 // four orders of magnitude.
 CityFiles syntheticFiles() {
-  static constexpr std::string_view kLetters[kCityFileCount] = {"AB", "C", "DEFG", "HI", "JKL", "MNOPQR", "ST", "UVWYZ"};
+  static constexpr std::string_view kLetters[kCityFileCount] = {"AB",  "C",      "DEFG", "HI",
+                                                                "JKL", "MNOPQR", "ST",   "UVWYZ"};
   static constexpr const char* kSyllables[] = {"ka", "ra", "bo", "na", "li", "to", "me", "sa", "du", "ve",
                                                "ri", "an", "el", "mo", "pa", "gu", "ti", "ar", "es", "on"};
   std::mt19937 rng(20240601);
@@ -102,13 +103,15 @@ CityFiles syntheticFiles() {
     std::string country = word(4, 18);
     country[0] = letters[static_cast<std::size_t>(k / kCityFileCount) % letters.size()];
     Group g{country, {}};
-    const auto count = static_cast<std::size_t>(std::max(1.0, std::round(kCities * weight[static_cast<std::size_t>(k)] / sum)));
+    const auto count =
+        static_cast<std::size_t>(std::max(1.0, std::round(kCities * weight[static_cast<std::size_t>(k)] / sum)));
     for (std::size_t i = 0; i < count; ++i) {
       std::string name = word(4, 22);
       name[0] = static_cast<char>(name[0] - 'a' + 'A');
       g.cities.push_back({name, static_cast<float>(std::clamp(std::round(population(rng)), 1.0, 40000.0))});
     }
-    std::sort(g.cities.begin(), g.cities.end(), [](const CityRecord& a, const CityRecord& b) { return a.name < b.name; });
+    std::sort(g.cities.begin(), g.cities.end(),
+              [](const CityRecord& a, const CityRecord& b) { return a.name < b.name; });
     files[static_cast<std::size_t>(file)].push_back(std::move(g));
   }
   return files;
@@ -191,7 +194,13 @@ void scan(benchmark::State& state, const DataSet& set, const CityQuery& query) {
   long hits = 0;
   for (auto _ : state) {
     hits = 0;
-    scanCities(query, [&](const CityEntry& c) { benchmark::DoNotOptimize(c.name().data()); ++hits; }, set.folder);
+    scanCities(
+        query,
+        [&](const CityEntry& c) {
+          benchmark::DoNotOptimize(c.name().data());
+          ++hits;
+        },
+        set.folder);
     benchmark::DoNotOptimize(hits);
   }
   state.counters["hits"] = static_cast<double>(hits);
@@ -241,25 +250,29 @@ int main(int argc, char** argv) {
   DataSet big{base.label + "x10", root / "x10", base.largest, cityTotal(bigFiles)};
   writeFiles(bigFiles, big.folder);
 
-  benchmark::AddCustomContext("base data", base.label == "shipped" ? "shipped, from " + base.folder.string()
-                                                                   : "synthetic (no packed data in " + dataFolder.string() + ")");
+  benchmark::AddCustomContext("base data", base.label == "shipped"
+                                               ? "shipped, from " + base.folder.string()
+                                               : "synthetic (no packed data in " + dataFolder.string() + ")");
   benchmark::AddCustomContext("base cities", std::to_string(base.cities));
   benchmark::AddCustomContext("largest country", trimRight(base.largest));
 
   for (const DataSet* set : {&base, &big}) {
     const DataSet& s = *set;
-    benchmark::RegisterBenchmark(("BareRead/" + s.label).c_str(), [&s](benchmark::State& st) { bareRead(st, s); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("RecordFileRead/" + s.label).c_str(), [&s](benchmark::State& st) { recordFileRead(st, s); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("LookFor_par/" + s.label).c_str(),
-                                 [&s](benchmark::State& st) { scan(st, s, CityQuery::nameBeginning("par")); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("ListAtLeast1000000/" + s.label).c_str(),
-                                 [&s](benchmark::State& st) { scan(st, s, CityQuery::populationAtLeast(1000)); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("RankLargest/" + s.label).c_str(), [&s](benchmark::State& st) { rankLargest(st, s); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BareRead/" + s.label).c_str(), [&s](benchmark::State& st) {
+      bareRead(st, s);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("RecordFileRead/" + s.label).c_str(), [&s](benchmark::State& st) {
+      recordFileRead(st, s);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("LookFor_par/" + s.label).c_str(), [&s](benchmark::State& st) {
+      scan(st, s, CityQuery::nameBeginning("par"));
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("ListAtLeast1000000/" + s.label).c_str(), [&s](benchmark::State& st) {
+      scan(st, s, CityQuery::populationAtLeast(1000));
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("RankLargest/" + s.label).c_str(), [&s](benchmark::State& st) {
+      rankLargest(st, s);
+    })->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

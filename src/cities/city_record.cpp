@@ -18,7 +18,9 @@ std::string CityGroupHeader::encode() const {
   return b;
 }
 
-CityRecord CityRecord::decode(std::string_view b) { return {getText(b, kNameAt, kNameWidth), getReal(b, kPopulationAt)}; }
+CityRecord CityRecord::decode(std::string_view b) {
+  return {getText(b, kNameAt, kNameWidth), getReal(b, kPopulationAt)};
+}
 
 std::string CityRecord::encode() const {
   std::string b(kCityRecordLength, ' ');
@@ -33,7 +35,8 @@ std::optional<int> cityFileFor(std::string_view countryName) {
   if (countryName.empty()) return std::nullopt;
   const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(countryName[0])));
   // O shares file 6 with M, N, P, Q, R: without it Oman could list no city.
-  static constexpr std::string_view kLetters[kCityFileCount] = {"AB", "C", "DEFG", "HI", "JKL", "MNOPQR", "ST", "UVWYZ"};
+  static constexpr std::string_view kLetters[kCityFileCount] = {"AB",  "C",      "DEFG", "HI",
+                                                                "JKL", "MNOPQR", "ST",   "UVWYZ"};
   for (int i = 0; i < kCityFileCount; ++i)
     if (kLetters[i].find(c) != std::string_view::npos) return i + 1;
   return std::nullopt;

@@ -14,9 +14,9 @@ namespace vorna {
 struct CityQuery {
   enum class Kind { NameBeginning, PopulationAtLeast };
   Kind kind = Kind::NameBeginning;
-  std::string entry;            // as typed, blanks included (NameBeginning)
+  std::string entry;  // as typed, blanks included (NameBeginning)
   bool entryHasCapital = false;
-  float threshold = 0;          // thousands (PopulationAtLeast)
+  float threshold = 0;  // thousands (PopulationAtLeast)
 
   static CityQuery nameBeginning(std::string typed) {
     const bool capital = hasCapital(typed);
@@ -27,7 +27,8 @@ struct CityQuery {
   bool matches(const CityEntry& city) const {
     // Single precision on both sides, so a threshold typed as a stored figure
     // includes that city.
-    return kind == Kind::PopulationAtLeast ? city.population() >= threshold : beginsAsTyped(city.name(), entry, entryHasCapital);
+    return kind == Kind::PopulationAtLeast ? city.population() >= threshold
+                                           : beginsAsTyped(city.name(), entry, entryHasCapital);
   }
 };
 

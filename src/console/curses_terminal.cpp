@@ -34,7 +34,8 @@ void installSignalHandlers() {
 }
 
 // CGA colour numbers → curses (ANSI) colours.
-constexpr short kAnsi[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN, COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr short kAnsi[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                            COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 void useUtf8Locale() {
   std::setlocale(LC_ALL, "");
@@ -119,7 +120,8 @@ bool CursesTerminal::tooSmall() const { return LINES < kScreenRows || COLS < kSc
 void CursesTerminal::drawNotice() {
   attrset(A_NORMAL);
   erase();
-  const std::string text = "Please make this terminal at least 80 x 25 (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ")";
+  const std::string text =
+      "Please make this terminal at least 80 x 25 (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ")";
   mvaddnstr(0, 0, text.c_str(), COLS);
   refresh();
 }

@@ -126,7 +126,8 @@ std::vector<std::string> splitCommandLine(const std::string& line) {
 
 class CommandSink : public PrinterSink {
  public:
-  CommandSink(std::string commandLine, PrintEncoding encoding) : commandLine_(std::move(commandLine)), encoding_(encoding) {}
+  CommandSink(std::string commandLine, PrintEncoding encoding)
+      : commandLine_(std::move(commandLine)), encoding_(encoding) {}
   ~CommandSink() override {
     std::string ignored;
     close(ignored);
@@ -192,7 +193,8 @@ class CommandSink : public PrinterSink {
     const int status = waitForCommand(pid_);
     pid_ = -1;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-    error = name_ + (WIFEXITED(status) ? " exited with status " + std::to_string(WEXITSTATUS(status)) : " was stopped by a signal");
+    error = name_ + (WIFEXITED(status) ? " exited with status " + std::to_string(WEXITSTATUS(status))
+                                       : " was stopped by a signal");
     return false;
   }
 
@@ -244,7 +246,8 @@ std::optional<std::string> Printer::endList() {
 
 void Printer::send() {
   std::size_t end = line_.find_last_not_of(' ');
-  const std::string_view text = end == std::string::npos ? std::string_view() : std::string_view(line_).substr(0, end + 1);
+  const std::string_view text =
+      end == std::string::npos ? std::string_view() : std::string_view(line_).substr(0, end + 1);
   if (open_ && !fault_) {
     std::string error;
     if (!sink_->writeLine(text, error)) fault_ = error;

@@ -62,7 +62,9 @@ class Screen {
 
  private:
   // A cell of `ch` in the current colours.
-  Cell cellOf(unsigned char ch) const { return Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)}; }
+  Cell cellOf(unsigned char ch) const {
+    return Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  }
   void putChar(unsigned char ch);
   void newLine();
   void scrollUp();

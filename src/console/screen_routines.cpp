@@ -66,8 +66,8 @@ void finishPrintout(Screen& screen, Printer& printer) {
 }
 
 bool isCommand(const std::string& line, char letter) {
-  return line.size() == 1 &&
-         (line[0] == std::toupper(static_cast<unsigned char>(letter)) || line[0] == std::tolower(static_cast<unsigned char>(letter)));
+  return line.size() == 1 && (line[0] == std::toupper(static_cast<unsigned char>(letter)) ||
+                              line[0] == std::tolower(static_cast<unsigned char>(letter)));
 }
 
 }  // namespace vorna

@@ -13,8 +13,8 @@ namespace vorna {
 namespace {
 
 const std::vector<std::pair<std::string, std::string>> kKnownKeys = {
-    {"printer", "file"}, {"printer", "command"}, {"printer", "encoding"},
-    {"companions", "physical_world"}, {"companions", "trivia"},
+    {"printer", "file"},      {"printer", "command"}, {"printer", "encoding"}, {"companions", "physical_world"},
+    {"companions", "trivia"},
 };
 
 }  // namespace
@@ -53,7 +53,8 @@ Settings parseSettings(const std::string& text) {
     s.printerEncoding = PrintEncoding::Cp437;
   else
     s.notices.push_back("vorna.ini: [printer] encoding \"" + encoding + "\" is neither utf-8 nor cp437; utf-8 used");
-  for (auto [name, target] : {std::pair{"physical_world", &s.physicalWorldProgram}, std::pair{"trivia", &s.triviaProgram}}) {
+  for (auto [name, target] :
+       {std::pair{"physical_world", &s.physicalWorldProgram}, std::pair{"trivia", &s.triviaProgram}}) {
     const std::string value = get("companions", name, *target);
     if (value.empty())
       s.notices.push_back(std::string("vorna.ini: [companions] ") + name + " is empty; " + *target + " used");

@@ -15,7 +15,9 @@ constexpr int kPaperPageEntries = 54;
 constexpr int kPaperPageGap = 11;
 constexpr int kPaperLastLineValue = 66;
 
-std::string entryOf(const CountryRecord& country) { return trimRight(country.name) + ", " + trimRight(country.capital); }
+std::string entryOf(const CountryRecord& country) {
+  return trimRight(country.name) + ", " + trimRight(country.capital);
+}
 
 void showList(Screen& screen, const std::vector<CountryRecord>& countries) {
   screen.setColour(7, 1, 1);

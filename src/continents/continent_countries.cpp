@@ -17,8 +17,8 @@ const std::string kScreenAreaPicture = "   #,###,###.#";
 const std::string kPaperAreaPicture = "     #,###,###.#";
 
 constexpr int kRowsPerScreenPage = 21;
-constexpr int kPaperPageLines = 55;    // printed lines before the page gap
-constexpr int kPaperPageGap = 11;      // empty lines that finish a 66-line page
+constexpr int kPaperPageLines = 55;  // printed lines before the page gap
+constexpr int kPaperPageGap = 11;    // empty lines that finish a 66-line page
 constexpr int kPaperLastLineValue = 64;
 
 // One country's row, the same on the screen and on paper but for the area's picture.

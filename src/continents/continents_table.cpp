@@ -13,8 +13,8 @@ namespace {
 
 // The figures are texts of their date, placed where they stand; an empty text is left out.
 struct ContinentRow {
-  const char* label;   // at column 1
-  const char* area;    // ends at column 29
+  const char* label;  // at column 1
+  const char* area;   // ends at column 29
   int areaColumn;
   const char* population;  // ends at column 44
   int populationColumn;

@@ -103,13 +103,20 @@ bool changeCountryData(Screen& screen, const CurrentCountry& current) {
     if (getText(onDisk, CountryRecord::kNameAt, CountryRecord::kNameWidth) != current.record.name) return false;
     std::copy(onDisk.begin(), onDisk.end(), updated.begin());
     switch (field) {
-      case Field::Area: putReal(updated, CountryRecord::kAreaAt, real); break;
-      case Field::Population: putReal(updated, CountryRecord::kPopulationAt, real); break;
-      case Field::Capital: putText(updated, CountryRecord::kCapitalAt, CountryRecord::kCapitalWidth, capital); break;
+      case Field::Area:
+        putReal(updated, CountryRecord::kAreaAt, real);
+        break;
+      case Field::Population:
+        putReal(updated, CountryRecord::kPopulationAt, real);
+        break;
+      case Field::Capital:
+        putText(updated, CountryRecord::kCapitalAt, CountryRecord::kCapitalWidth, capital);
+        break;
     }
     return true;
   };
-  if (const auto fault = rewriteRecord(kCountryFile, CountryRecord::kLength, current.recordNumber, stillSame, updated)) {
+  if (const auto fault =
+          rewriteRecord(kCountryFile, CountryRecord::kLength, current.recordNumber, stillSame, updated)) {
     showNotice(screen, " Nothing written: " + *fault + ".");
     return false;
   }

@@ -36,9 +36,8 @@ std::string CountryRecord::encode() const {
 }
 
 std::optional<std::string> continentName(int code) {
-  static const std::array<const char*, 9> kNames = {nullptr,          "North America", "South America",
-                                                     "Europe",         "Asia",          "Africa",
-                                                     "Australia",      "Antarctica",    "Oceania"};
+  static const std::array<const char*, 9> kNames = {nullptr,  "North America", "South America", "Europe", "Asia",
+                                                    "Africa", "Australia",     "Antarctica",    "Oceania"};
   if (code == 111) return "Europe and Asia";
   // 107 would be Antarctica with local names; no such country exists.
   if (code >= 1 && code <= 8) return kNames[static_cast<std::size_t>(code)];

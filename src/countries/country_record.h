@@ -23,14 +23,14 @@ struct CountryRecord {
   static constexpr std::size_t kLength = 218;
   static_assert(kNameWidth + kCapitalWidth + 2 + 4 + 4 + 2 + 2 * kBordersWidth + 2 == kLength);
 
-  std::string name;      // 25 CP437 characters, blank-filled
-  std::string capital;   // 19
+  std::string name;     // 25 CP437 characters, blank-filled
+  std::string capital;  // 19
   std::int16_t continent = 0;
   float population = 0;  // thousands
   float area = 0;        // square miles
   std::int16_t coastline = 0;
-  std::string borders;            // 80
-  std::string bordersContinued;   // 80
+  std::string borders;           // 80
+  std::string bordersContinued;  // 80
   std::int16_t divisionKind = 0;
 
   static CountryRecord decode(std::string_view bytes);

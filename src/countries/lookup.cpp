@@ -65,7 +65,8 @@ LookupOutcome lookUpCountry(Screen& screen, const std::string& typedName, Curren
         if (!referenceNameMatches(entry.alias, key)) continue;
         screen.setColour(4, 0);
         const std::string message = " " + trimRight(entry.alias) + kListedAs + trimRight(entry.listedAs) + " ";
-        screen.printAt(15, static_cast<int>(wholeNumber((80.0 - static_cast<double>(message.size())) / 2.0)), message, true);
+        screen.printAt(15, static_cast<int>(wholeNumber((80.0 - static_cast<double>(message.size())) / 2.0)), message,
+                       true);
         outcome = LookupOutcome::AliasEntry;
       }
     }

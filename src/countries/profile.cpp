@@ -22,14 +22,10 @@ struct Label {
 
 // The labels of rows 2 to 8 end at column 43; every value starts at column 44.
 const Label kLabels[] = {
-    {2, 20, "      Country selected: "},
-    {3, 20, "            located in: "},
-    {4, 20, "          Capital city: "},
-    {5, 20, "            population: "},
-    {6, 20, "   area in sqare miles: "},
-    {7, 3, "    population density (persons/sq.mi.): "},
-    {8, 20, "   length of coastline: "},
-    {13, 10, "bordered by (or nearest country separated by a body of water)"},
+    {2, 20, "      Country selected: "}, {3, 20, "            located in: "},
+    {4, 20, "          Capital city: "}, {5, 20, "            population: "},
+    {6, 20, "   area in sqare miles: "}, {7, 3, "    population density (persons/sq.mi.): "},
+    {8, 20, "   length of coastline: "}, {13, 10, "bordered by (or nearest country separated by a body of water)"},
 };
 constexpr int kValueColumn = 44;
 
@@ -73,10 +69,18 @@ void showDensity(Screen& screen, const CountryRecord& c) {
 void showCoastline(Screen& screen, std::int16_t coastline) {
   screen.placeCursor(8, kValueColumn);
   switch (coastline) {
-    case kLandlocked: screen.printText("landlocked country", true); break;
-    case kIslandCountry: screen.printText("island country", true); break;
-    case kCoastlineUnknown: screen.printText("unknown", true); break;
-    default: screen.printPicture("##,### _nautical miles", coastline, true); break;
+    case kLandlocked:
+      screen.printText("landlocked country", true);
+      break;
+    case kIslandCountry:
+      screen.printText("island country", true);
+      break;
+    case kCoastlineUnknown:
+      screen.printText("unknown", true);
+      break;
+    default:
+      screen.printPicture("##,### _nautical miles", coastline, true);
+      break;
   }
 }
 

@@ -20,7 +20,7 @@ constexpr int kColumns[] = {1, 27, 53};
 struct Block {
   std::size_t header;  // record number
   int count;
-  std::string name;    // the header's 24 characters
+  std::string name;  // the header's 24 characters
 };
 
 std::optional<Block> findBlock(const RecordFile& file, const std::string& countryName) {

@@ -76,7 +76,8 @@ std::string HighCityRecord::encode() const {
 }
 
 WaterfallRecord WaterfallRecord::decode(std::string_view b) {
-  return {getText(b, 0, kNameWidth), getText(b, kSourceAt, kSourceWidth), getCountries(b, kCountries), getInt16(b, kDropAt)};
+  return {getText(b, 0, kNameWidth), getText(b, kSourceAt, kSourceWidth), getCountries(b, kCountries),
+          getInt16(b, kDropAt)};
 }
 std::string WaterfallRecord::encode() const {
   std::string b(kLength, ' ');
@@ -87,7 +88,9 @@ std::string WaterfallRecord::encode() const {
   return b;
 }
 
-CraterRecord CraterRecord::decode(std::string_view b) { return {getText(b, 0, kTextWidth), getCountries(b, kCountries)}; }
+CraterRecord CraterRecord::decode(std::string_view b) {
+  return {getText(b, 0, kTextWidth), getCountries(b, kCountries)};
+}
 std::string CraterRecord::encode() const {
   std::string b(kLength, ' ');
   putText(b, 0, kTextWidth, text);

@@ -24,11 +24,11 @@ enum class Ending {
 };
 
 struct KindScreen {
-  std::string title;  // followed by the country name
-  int titleColumn;    // 0: the column computed from the name
+  std::string title;                               // followed by the country name
+  int titleColumn;                                 // 0: the column computed from the name
   std::vector<std::pair<int, std::string>> heads;  // row 2; none for the caves
-  int pageSize;       // 0: the list scrolls and never pauses
-  std::string message;  // followed by the country name when the kind has no rows
+  int pageSize;                                    // 0: the list scrolls and never pauses
+  std::string message;                             // followed by the country name when the kind has no rows
   int messageColumn;
   Ending ending;
   int promptColumn;
@@ -38,20 +38,69 @@ struct KindScreen {
 // In browsing order, the order of FeatureKind.
 const std::array<KindScreen, kFeatureKindCount>& kindScreens() {
   static const std::array<KindScreen, kFeatureKindCount> screens = {{
-      {"Mountains of ", 0, {{1, "     Rank        Mountain"}, {63, "Elevation"}}, 20,
-       "no mountains listed for ", 20, Ending::Prompt, 32, " <──╜  for Lakes "_cp437},
-      {"Lakes of ", 0, {{1, " World Rank        Lake"}, {63, "Area"}}, 20,
-       "no lakes listed for ", 20, Ending::Prompt, 31, "<──╜  for Rivers "_cp437},
-      {"Rivers of ", 0, {{1, " World Rank        River"}, {63, "Length"}}, 20,
-       "no rivers listed for ", 20, Ending::Prompt, 31, "<──╜  for Islands "_cp437},
-      {"Islands of ", 0, {{1, " World Rank       Island    (g)roup"}, {63, "Area"}}, 20,
-       "no islands listed for ", 20, Ending::Prompt, 31, "<──╜  to continue "_cp437},
-      {"High Elevation Cities of ", 20, {{1, "World Rank             City  (and State)"}, {63, "Elevation"}}, 20,
-       "no high elevation cities listed for ", 17, Ending::Prompt, 30, "<──╜  to continue   "_cp437},
-      {"Major Waterfalls of ", 20, {{6, "Falls (and State)"}, {42, "Drop"}, {59, "Source"}}, 19,
-       "no waterfalls listed for ", 20, Ending::WaitContinue, 0, ""},
-      {"Meteor Craters of ", 20, {{20, "Crater     ( ) number of impact craters"}}, 20,
-       "no meteor craters listed for ", 20, Ending::WaitContinue, 0, ""},
+      {"Mountains of ",
+       0,
+       {{1, "     Rank        Mountain"}, {63, "Elevation"}},
+       20,
+       "no mountains listed for ",
+       20,
+       Ending::Prompt,
+       32,
+       " <──╜  for Lakes "_cp437},
+      {"Lakes of ",
+       0,
+       {{1, " World Rank        Lake"}, {63, "Area"}},
+       20,
+       "no lakes listed for ",
+       20,
+       Ending::Prompt,
+       31,
+       "<──╜  for Rivers "_cp437},
+      {"Rivers of ",
+       0,
+       {{1, " World Rank        River"}, {63, "Length"}},
+       20,
+       "no rivers listed for ",
+       20,
+       Ending::Prompt,
+       31,
+       "<──╜  for Islands "_cp437},
+      {"Islands of ",
+       0,
+       {{1, " World Rank       Island    (g)roup"}, {63, "Area"}},
+       20,
+       "no islands listed for ",
+       20,
+       Ending::Prompt,
+       31,
+       "<──╜  to continue "_cp437},
+      {"High Elevation Cities of ",
+       20,
+       {{1, "World Rank             City  (and State)"}, {63, "Elevation"}},
+       20,
+       "no high elevation cities listed for ",
+       17,
+       Ending::Prompt,
+       30,
+       "<──╜  to continue   "_cp437},
+      {"Major Waterfalls of ",
+       20,
+       {{6, "Falls (and State)"}, {42, "Drop"}, {59, "Source"}},
+       19,
+       "no waterfalls listed for ",
+       20,
+       Ending::WaitContinue,
+       0,
+       ""},
+      {"Meteor Craters of ",
+       20,
+       {{20, "Crater     ( ) number of impact craters"}},
+       20,
+       "no meteor craters listed for ",
+       20,
+       Ending::WaitContinue,
+       0,
+       ""},
       {"Major Caves of ", 23, {}, 0, "no caves listed for ", 20, Ending::None, 0, ""},
   }};
   return screens;
@@ -201,7 +250,8 @@ void showGeomorphology(Session& session, GeomorphologyReport& report, const std:
 
   report.waterfalls.clear();
   browseKind<WaterfallRecord>(screen, FeatureKind::Waterfalls, country, [&](const WaterfallRecord& w, float) {
-    writeWaterfallRow(screen, report.waterfalls.emplace_back(WaterfallRow{w.name, static_cast<float>(w.dropFeet), w.source}));
+    writeWaterfallRow(screen,
+                      report.waterfalls.emplace_back(WaterfallRow{w.name, static_cast<float>(w.dropFeet), w.source}));
   });
 
   report.craters.clear();

@@ -98,7 +98,8 @@ void printGeomorphologyReport(Session& session, const std::string& countryName, 
 
   if (!report.highCities.empty()) {
     p.emptyLines(3);
-    printHeading(p, 29, "High Elevation Cities", {{1, "World Rank                City  (and State)"}, {63, "Elevation"}});
+    printHeading(p, 29, "High Elevation Cities",
+                 {{1, "World Rank                City  (and State)"}, {63, "Elevation"}});
     for (const RankedRow& row : report.highCities) {
       p.printPicture(" ###", row.rank);
       p.advanceToColumn(25);

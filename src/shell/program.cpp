@@ -20,7 +20,9 @@ namespace vorna {
 
 void connectFeatures(Session& session, GeomorphologyReport& report) {
   session.listCountryCities = [&session](const std::string& name) { listCountryCities(session, name); };
-  session.showGeomorphology = [&session, &report](const std::string& name) { showGeomorphology(session, report, name); };
+  session.showGeomorphology = [&session, &report](const std::string& name) {
+    showGeomorphology(session, report, name);
+  };
   session.showHelp = [&session] { showHelp(session); };
 }
 

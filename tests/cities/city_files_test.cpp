@@ -14,9 +14,9 @@ TEST(CityFileFor, LetterTableIgnoresCaseAndGivesOToFileSix) {
     const char* name;
     std::optional<int> file;
   } cases[] = {
-      {"Belgium", 1}, {"chad", 2},   {"France", 3},    {"france", 3},  {"Iceland", 4},
-      {"Laos", 5},    {"Oman", 6},   {"oman", 6},      {"Qatar", 6},   {"Tonga", 7},
-      {"Yemen", 8},   {"Zambia", 8}, {"Xanadu", {}},   {"1 Island", {}}, {"", {}},
+      {"Belgium", 1}, {"chad", 2},   {"France", 3},  {"france", 3},    {"Iceland", 4},
+      {"Laos", 5},    {"Oman", 6},   {"oman", 6},    {"Qatar", 6},     {"Tonga", 7},
+      {"Yemen", 8},   {"Zambia", 8}, {"Xanadu", {}}, {"1 Island", {}}, {"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(cityFileFor(c.name), c.file) << c.name;
 }
@@ -50,7 +50,8 @@ TEST_F(CityFilesTest, WalkVisitsEveryCityWithItsCountryAndSkipsEmptyGroups) {
   }());
   std::vector<std::string> seen;
   walkCityGroups(readCityFile(1), [&](const CityEntry& c) {
-    seen.push_back(trimRight(c.name()) + "/" + trimRight(c.country) + "/" + std::to_string(static_cast<int>(c.population())));
+    seen.push_back(trimRight(c.name()) + "/" + trimRight(c.country) + "/" +
+                   std::to_string(static_cast<int>(c.population())));
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"Antwerp/Belgium/900", "Brussels/Belgium/1800", "La Paz/Bolivia/1600"}));
 }

@@ -31,7 +31,9 @@ inline std::string cityHeader(const std::string& country, int count) {
   return CityGroupHeader{country, static_cast<std::int16_t>(count)}.encode();
 }
 
-inline std::string cityRecord(const std::string& name, float population) { return CityRecord{name, population}.encode(); }
+inline std::string cityRecord(const std::string& name, float population) {
+  return CityRecord{name, population}.encode();
+}
 
 inline std::vector<std::string> groupRecords(const std::vector<TestGroup>& groups) {
   std::vector<std::string> records;

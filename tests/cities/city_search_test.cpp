@@ -53,14 +53,16 @@ TEST_F(CitySearchTest, NameBeginningAsStoredOrLowerCaseInFileOrder) {
       {"pARIS", {}},
       {"aris", {}},
       {"San ", {"San Sebastian/Spain", "San Jose/United States", "San Jose/Uruguay"}},
-      {"San", {"San Sebastian/Spain", "Santander/Spain", "San Jose/United States", "Santa Fe/United States",
-               "San Jose/Uruguay"}},
+      {"San",
+       {"San Sebastian/Spain", "Santander/Spain", "San Jose/United States", "Santa Fe/United States",
+        "San Jose/Uruguay"}},
       {"paris ", {"Paris/France"}},
       {padded("Paris", 26), {"Paris/France"}},
       {padded("Paris", 27), {}},
-      {"", {"Parana/Brazil", "Sao Paulo/Brazil", "Paris/France", "Pau/France", "Paraguari/Paraguay",
-            "San Sebastian/Spain", "Santander/Spain", "PARMA/United States", "San Jose/United States",
-            "Santa Fe/United States", "San Jose/Uruguay"}},
+      {"",
+       {"Parana/Brazil", "Sao Paulo/Brazil", "Paris/France", "Pau/France", "Paraguari/Paraguay", "San Sebastian/Spain",
+        "Santander/Spain", "PARMA/United States", "San Jose/United States", "Santa Fe/United States",
+        "San Jose/Uruguay"}},
   };
   for (const auto& c : cases) EXPECT_EQ(hits(CityQuery::nameBeginning(c.entry)), c.found) << '"' << c.entry << '"';
 }
@@ -71,7 +73,8 @@ TEST_F(CitySearchTest, ModeQuestionTakesTheNumericValue) {
     type({answer, ""});
     search();
     const bool listMode = answer == " 2" || answer == "2 cities";
-    EXPECT_EQ(row(atRead(1), 3, 18, 18), listMode ? "List all cities wi" : "City to look for: ") << '"' << answer << '"';
+    EXPECT_EQ(row(atRead(1), 3, 18, 18), listMode ? "List all cities wi" : "City to look for: ")
+        << '"' << answer << '"';
   }
   const auto& question = atRead(0);
   EXPECT_EQ(row(question, 22, 5, 41), "  1. Look for City, or   2. List Cities? ");

@@ -25,12 +25,13 @@ class CountryCitiesTest : public SessionTest {
 };
 
 TEST_F(CountryCitiesTest, QuestionThenAlphabetizedListInStoredOrder) {
-  writeCityFile(2, {{"Cameroon", {{"Douala", 1300}}},
-                    {"Chad", {{"Abeche", 76}, {"Moundou", 137.4f}, {"N'Djamena", 1092.6f}}}});
+  writeCityFile(
+      2, {{"Cameroon", {{"Douala", 1300}}}, {"Chad", {{"Abeche", 76}, {"Moundou", 137.4f}, {"N'Djamena", 1092.6f}}}});
   type({"A", ""});
   list();
   const auto& question = atRead(0);
-  EXPECT_EQ(row(question, 1), std::string(19, ' ') + "(A)lphabetized or (R)anked by population?" + std::string(20, ' '));
+  EXPECT_EQ(row(question, 1),
+            std::string(19, ' ') + "(A)lphabetized or (R)anked by population?" + std::string(20, ' '));
   const std::string delayNote = "       (expect some delay while large countries are put into rank order)  ";
   EXPECT_EQ(row(question, 2, 1, static_cast<int>(delayNote.size())), delayNote);
   EXPECT_EQ(question.cursorRow, 2);
@@ -141,7 +142,8 @@ TEST_F(CountryCitiesTest, EmptyGroupListsNothingAndStillBeepsWhenRanked) {
 TEST_F(CountryCitiesTest, NoCitiesMessageIsHeldUntilEnter) {
   writeCityFile(6, {{"Oman", {{"Muscat", 1300}}}});
   // Chad's header is damaged: its count runs past the end of the file.
-  writeRecords(cityFileName(2), {cityHeader("Cuba", 1), cityRecord("Havana", 2100), cityHeader("Chad", 5), cityRecord("X", 0)});
+  writeRecords(cityFileName(2),
+               {cityHeader("Cuba", 1), cityRecord("Havana", 2100), cityHeader("Chad", 5), cityRecord("X", 0)});
   for (const auto& country : std::vector<std::string>{padded("Xanadu"), "1 Island", padded("Norway"), padded("Chad")}) {
     terminal_.reads.clear();
     type({"", ""});

@@ -59,9 +59,8 @@ TEST(FormatFree, SignPlaceDigitsAndBlank) {
 
 TEST(NumericValue, LeadingNumberOrZero) {
   const std::pair<const char*, double> cases[] = {
-      {"", 0},     {"1", 1},       {" 1", 1},     {"01", 1},      {"1.0", 1},  {"1abc", 1},
-      {"1.5", 1.5}, {"abc", 0},    {"-2", -2},    {"+3", 3},      {".5", 0.5}, {"100,000", 100},
-      {"- 5", 0},  {"2.5.6", 2.5}, {"  7x", 7},   {"1e5", 1},
+      {"", 0},    {"1", 1},  {" 1", 1},   {"01", 1},        {"1.0", 1}, {"1abc", 1},    {"1.5", 1.5}, {"abc", 0},
+      {"-2", -2}, {"+3", 3}, {".5", 0.5}, {"100,000", 100}, {"- 5", 0}, {"2.5.6", 2.5}, {"  7x", 7},  {"1e5", 1},
   };
   for (const auto& [line, value] : cases) EXPECT_DOUBLE_EQ(numericValue(line), value) << '"' << line << '"';
 }

@@ -134,9 +134,9 @@ TEST(Cp437, RoundTripsEveryByteAndRefusesWhatItLacks) {
   EXPECT_EQ(utf8ToCp437(cp437ToUtf8(all)), all);
   EXPECT_EQ(utf8ToCp437("Österreich é ñ"), std::optional<std::string>("\x99sterreich \x82 \xA4"));
   EXPECT_FALSE(utf8ToCp437("Sumqay\u0131t"));
-  EXPECT_FALSE(utf8ToCp437("\xC3"));       // truncated
-  EXPECT_FALSE(utf8ToCp437("\xC0\xAF"));   // overlong
-  EXPECT_FALSE(utf8ToCp437("a\x07"));      // a control character is no text
+  EXPECT_FALSE(utf8ToCp437("\xC3"));      // truncated
+  EXPECT_FALSE(utf8ToCp437("\xC0\xAF"));  // overlong
+  EXPECT_FALSE(utf8ToCp437("a\x07"));     // a control character is no text
   EXPECT_EQ("<──╜"_cp437, "<\xC4\xC4\xBD");
 }
 

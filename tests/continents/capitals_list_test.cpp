@@ -184,8 +184,8 @@ TEST_F(CapitalsTest, AnEmptyFilePrintsHeaderAndFooterOnly) {
 
 TEST_F(CapitalsTest, ALongLeftEntryPushesTheRightOneToTheNextLine) {
   CountryRecord left, right;
-  left.name = "Federated Long Name State";   // 25
-  left.capital = "Very Long Capital C";      // 19: entry of 46 characters
+  left.name = "Federated Long Name State";  // 25
+  left.capital = "Very Long Capital C";     // 19: entry of 46 characters
   right.name = "Short";
   right.capital = "Town";
   writeRecords("vornadat.70A", {left.encode(), right.encode()});

@@ -61,23 +61,35 @@ TEST_F(ContinentsTest, TableStandsAsPlaced) {
   EXPECT_EQ(row(shot, 2), kBlankRow);
   EXPECT_EQ(row(shot, 3), placed({{33, "CONTINENTS:"}}));
   EXPECT_EQ(row(shot, 4), placed({{24, "area"}, {36, "est.pop."}}));
-  EXPECT_EQ(row(shot, 5), placed({{1, "    continent"}, {21, "(sq.miles)"}, {35, "(Jan 1987)"}, {52, "highest point (feet)"}}));
+  EXPECT_EQ(row(shot, 5),
+            placed({{1, "    continent"}, {21, "(sq.miles)"}, {35, "(Jan 1987)"}, {52, "highest point (feet)"}}));
   EXPECT_EQ(row(shot, 6), kDouble);
-  EXPECT_EQ(row(shot, 7), placed({{1, " 1  North America"}, {21, "9,400,000"}, {34, "407,200,000"},
+  EXPECT_EQ(row(shot, 7), placed({{1, " 1  North America"},
+                                  {21, "9,400,000"},
+                                  {34, "407,200,000"},
                                   {48, "Mt.McKinley,United States 20,320"}}));
-  EXPECT_EQ(row(shot, 8), placed({{1, " 2  South America"}, {21, "6,900,000"}, {34, "276,700,000"},
+  EXPECT_EQ(row(shot, 8), placed({{1, " 2  South America"},
+                                  {21, "6,900,000"},
+                                  {34, "276,700,000"},
                                   {48, "Cerro Aconcagua,Argentina 22,831"}}));
-  EXPECT_EQ(row(shot, 9), placed({{1, " 3  Europe"}, {21, "3,800,000"}, {34, "680,100,000"},
-                                  {48, "Mt.Elbrus, Soviet Union   18,510"}}));
-  EXPECT_EQ(row(shot, 10), placed({{1, " 4  Asia"}, {20, "17,300,000"}, {32, "2,985,300,000"},
-                                   {48, "Mt.Everest, China, Nepal  29,028"}}));
-  EXPECT_EQ(row(shot, 11), placed({{1, " 5  Africa"}, {20, "11,700,000"}, {34, "600,600,000"},
-                                   {48, "Mt.Kilimanjaro, Tanzania  19,340"}}));
-  EXPECT_EQ(row(shot, 12), placed({{1, " 6  Australia"}, {21, "2,966,153"}, {35, "16,065,000"},
-                                   {48, "Mt.Kosciusko,New Sth Wales 7,310"}}));
-  EXPECT_EQ(row(shot, 13), placed({{1, " 7  Antarctica"}, {21, "5,400,000"}, {48, "Vinson Massif             16,864"}}));
+  EXPECT_EQ(
+      row(shot, 9),
+      placed({{1, " 3  Europe"}, {21, "3,800,000"}, {34, "680,100,000"}, {48, "Mt.Elbrus, Soviet Union   18,510"}}));
+  EXPECT_EQ(
+      row(shot, 10),
+      placed({{1, " 4  Asia"}, {20, "17,300,000"}, {32, "2,985,300,000"}, {48, "Mt.Everest, China, Nepal  29,028"}}));
+  EXPECT_EQ(
+      row(shot, 11),
+      placed({{1, " 5  Africa"}, {20, "11,700,000"}, {34, "600,600,000"}, {48, "Mt.Kilimanjaro, Tanzania  19,340"}}));
+  EXPECT_EQ(
+      row(shot, 12),
+      placed({{1, " 6  Australia"}, {21, "2,966,153"}, {35, "16,065,000"}, {48, "Mt.Kosciusko,New Sth Wales 7,310"}}));
+  EXPECT_EQ(row(shot, 13),
+            placed({{1, " 7  Antarctica"}, {21, "5,400,000"}, {48, "Vinson Massif             16,864"}}));
   EXPECT_EQ(row(shot, 14), placed({{1, " 8  Oceania "}}));
-  EXPECT_EQ(row(shot, 15), placed({{1, "  (incl. New Zealand)"}, {23, "333,847"}, {36, "9,035,000"},
+  EXPECT_EQ(row(shot, 15), placed({{1, "  (incl. New Zealand)"},
+                                   {23, "333,847"},
+                                   {36, "9,035,000"},
                                    {48, "Mt.Wilhelm, Pap.New Guin. 14,793"}}));
   EXPECT_EQ(row(shot, 16), kDouble);
   EXPECT_EQ(row(shot, 17), placed({{1, "      world"}, {20, "57,800,000"}, {32, "4,975,000,000"}}));
@@ -203,7 +215,8 @@ TEST_F(ContinentsTest, AnEmptyOrNonNumericEntryReturnsToTheMenu) {
 
 std::vector<std::string> europe(int count) {
   std::vector<std::string> records;
-  for (int i = 1; i <= count; ++i) records.push_back(country("E" + std::to_string(i), "Cap" + std::to_string(i), 3, 50, 1.25f));
+  for (int i = 1; i <= count; ++i)
+    records.push_back(country("E" + std::to_string(i), "Cap" + std::to_string(i), 3, 50, 1.25f));
   return records;
 }
 

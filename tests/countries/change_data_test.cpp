@@ -169,9 +169,12 @@ TEST_F(ChangeDataTest, FileThatNoLongerHoldsTheCountryIsNotWritten) {
        },
        " Nothing written: vornadat.70A record has changed since it was read."},
       {"the file is shorter",
-       [] { writeRecords("vornadat.70A", {sampleCountry("Germany").encode(), std::string(100, 'x')}); },
+       [] {
+         writeRecords("vornadat.70A", {sampleCountry("Germany").encode(), std::string(100, 'x')});
+       },
        " Nothing written: vornadat.70A no longer holds that record."},
-      {"the file is gone", [] { std::filesystem::remove("vornadat.70A"); }, " Nothing written: cannot open vornadat.70A"},
+      {"the file is gone", [] { std::filesystem::remove("vornadat.70A"); },
+       " Nothing written: cannot open vornadat.70A"},
   };
   for (const Case& c : cases) {
     writeFile("vornadat.70A", original_);

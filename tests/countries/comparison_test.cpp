@@ -110,10 +110,10 @@ TEST_F(ComparisonTest, TheNameIsCentredOnTheKeyLength) {
     std::string shown;
   };
   const std::vector<Case> cases = {
-      {"", 38, " A"},                           // an empty entry is record 1
-      {"Alph", 36, " Alpha"},                   // 12 − 2 + 26
-      {"alp", 37, " Alph"},                     // 36.5: the half goes up
-      {"Alpha", 36, " Alpha "},                 // 35.5
+      {"", 38, " A"},            // an empty entry is record 1
+      {"Alph", 36, " Alpha"},    // 12 − 2 + 26
+      {"alp", 37, " Alph"},      // 36.5: the half goes up
+      {"Alpha", 36, " Alpha "},  // 35.5
       {"Alpha                    ", 26, " Alpha                    "},
   };
   for (const Case& c : cases) {
@@ -153,7 +153,7 @@ TEST_F(ComparisonTest, AZeroDivisorLeavesItsRatioBlank) {
   EXPECT_EQ(row(shot, 6, 26, 26), "                0.0       ");
   EXPECT_EQ(row(shot, 12, 26, 26), std::string(26, ' '));
   EXPECT_EQ(cellAt(shot, 12, 26).bg, 4);
-  EXPECT_EQ(ratioPlace(shot, 7, 54), kNoRatio);                        // 1,000 × 100 / 0
+  EXPECT_EQ(ratioPlace(shot, 7, 54), kNoRatio);                      // 1,000 × 100 / 0
   EXPECT_EQ(ratioPlace(shot, 7, 26), "         0.00% As Large   ");  // 0 × 100 / 1,000
   EXPECT_EQ(ratioPlace(shot, 10, 54), "     5,000.00% As Populous");
   EXPECT_EQ(ratioPlace(shot, 10, 26), "         2.00% As Populous");

@@ -33,9 +33,9 @@ inline ::testing::AssertionResult samePage(const Page& expected, const Page& act
       std::string ec, ac;
       appendUtf8(ec, cp437ToUnicode(e.ch));
       appendUtf8(ac, cp437ToUnicode(a.ch));
-      return ::testing::AssertionFailure() << "row " << r + 1 << ", column " << c + 1 << ": expected '" << ec << "' "
-                                           << int(e.fg) << " on " << int(e.bg) << ", got '" << ac << "' " << int(a.fg)
-                                           << " on " << int(a.bg);
+      return ::testing::AssertionFailure()
+             << "row " << r + 1 << ", column " << c + 1 << ": expected '" << ec << "' " << int(e.fg) << " on "
+             << int(e.bg) << ", got '" << ac << "' " << int(a.fg) << " on " << int(a.bg);
     }
   return ::testing::AssertionSuccess();
 }

@@ -29,17 +29,30 @@ class LookupTest : public SessionTest {
 };
 
 TEST_F(LookupTest, TypedNameMatchesAsStoredInCapitalsOrInSmallLettersOnly) {
-  writeRecords("vornadat.70A", {sampleCountry("Germany").encode(), sampleCountry("France").encode(),
-                                sampleCountry("Chad").encode()});
+  writeRecords("vornadat.70A",
+               {sampleCountry("Germany").encode(), sampleCountry("France").encode(), sampleCountry("Chad").encode()});
   struct Case {
     const char* typed;
     std::size_t record;  // 0: not found
   };
   const Case cases[] = {
-      {"France", 2}, {"FRANCE", 2}, {"france", 2}, {"Fra", 2}, {"FRA", 2}, {"fra", 2}, {"F", 2}, {"f", 2},
-      {"fRANCE", 0}, {"FRance", 0}, {"Frx", 0}, {"Frances", 0},
+      {"France", 2},
+      {"FRANCE", 2},
+      {"france", 2},
+      {"Fra", 2},
+      {"FRA", 2},
+      {"fra", 2},
+      {"F", 2},
+      {"f", 2},
+      {"fRANCE", 0},
+      {"FRance", 0},
+      {"Frx", 0},
+      {"Frances", 0},
       // Blanks count: the stored name is filled with blanks to 25 characters.
-      {"Chad ", 3}, {"Chad    ", 3}, {"Cha ", 0}, {" Chad", 0},
+      {"Chad ", 3},
+      {"Chad    ", 3},
+      {"Cha ", 0},
+      {" Chad", 0},
   };
   for (const Case& c : cases) {
     const LookupOutcome outcome = outcomeOf(c.typed);
@@ -107,7 +120,8 @@ TEST_F(LookupTest, IndexAndAliasEntriesMatchAsStoredOrInSmallLettersOnly) {
 
 TEST_F(LookupTest, IndexEntryCoversTheNeighboursHeadingAndShowsItsNote) {
   writeRecords("vornadat.70A", {sampleCountry("France").encode()});
-  const std::string note = "Overseas region of France on the north-east coast of South America.  End" + std::string(5, ' ') + "XYZ";
+  const std::string note =
+      "Overseas region of France on the north-east coast of South America.  End" + std::string(5, ' ') + "XYZ";
   ASSERT_EQ(note.size(), 80u);
   writeRecords("Index.70A", {IndexRecord{"Greenland", "x"}.encode(), IndexRecord{"French Guiana", note}.encode()});
   const auto& shot = profileOf("french g");
@@ -130,7 +144,8 @@ TEST_F(LookupTest, IndexEntryCoversTheNeighboursHeadingAndShowsItsNote) {
 
 TEST_F(LookupTest, AliasMessageIsCentredOnRow15) {
   writeRecords("vornadat.70A", {sampleCountry("France").encode()});
-  writeRecords("Index2.700", {AliasRecord{"Holland", "Netherlands"}.encode(), AliasRecord{"Ceylon", "Sri Lanka"}.encode()});
+  writeRecords("Index2.700",
+               {AliasRecord{"Holland", "Netherlands"}.encode(), AliasRecord{"Ceylon", "Sri Lanka"}.encode()});
 
   // 34 characters start at column 23.
   const auto& even = profileOf("holland");
@@ -203,7 +218,8 @@ TEST_F(LookupTest, MissingOrEmptyCountryFileSaysSoInsteadOfNotListed) {
   for (const bool present : {false, true}) {
     if (present) writeFile("vornadat.70A", std::string(217, 'x'));  // less than one record
     const auto& shot = profileOf("holland");
-    EXPECT_EQ(trimRight(row(shot, 14, 8, 73)), " The country file vornadat.70A is missing or empty: nothing to look up.");
+    EXPECT_EQ(trimRight(row(shot, 14, 8, 73)),
+              " The country file vornadat.70A is missing or empty: nothing to look up.");
     EXPECT_EQ(cellAt(shot, 14, 8).bg, 4);
     EXPECT_EQ(trimRight(row(shot, 15, 1, 80)), "");
     EXPECT_EQ(row(shot, 21, 4, 12), "[H]elp/notes");

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "countries/name_records.h"
-#include "records/fields.h"
 #include "country_samples.h"
+#include "records/fields.h"
 #include "support/test_support.h"
 
 namespace vorna::testing {
@@ -90,11 +90,8 @@ TEST_F(ProfileTest, PopulationPictureShowsThousandsAndThePercentMarkWhenTooWide)
     const char* shown;  // columns 44 to 56 and beyond
   };
   const Case cases[] = {
-      {1, "        1,000"},
-      {0, "        0,000"},
-      {16065, "   16,065,000"},
-      {9999999, "9,999,999,000"},
-      {12345678, "%12,345,678,000"},
+      {1, "        1,000"},       {0, "        0,000"},          {16065, "   16,065,000"},
+      {9999999, "9,999,999,000"}, {12345678, "%12,345,678,000"},
   };
   for (const Case& c : cases) {
     CountryRecord r = sampleCountry("Chad");
@@ -113,12 +110,8 @@ TEST_F(ProfileTest, CoastlineCodesAndLengths) {
     const char* shown;
   };
   const Case cases[] = {
-      {1, "landlocked country"},
-      {2, "island country"},
-      {3, "unknown"},
-      {4, "     4 nautical miles"},
-      {1000, " 1,000 nautical miles"},
-      {0, "     0 nautical miles"},
+      {1, "landlocked country"},    {2, "island country"},           {3, "unknown"},
+      {4, "     4 nautical miles"}, {1000, " 1,000 nautical miles"}, {0, "     0 nautical miles"},
   };
   for (const Case& c : cases) {
     CountryRecord r = sampleCountry("Chad");
@@ -186,7 +179,8 @@ TEST_F(ProfileTest, ContinentNamesAndDivisionLines) {
 TEST_F(ProfileTest, LocalNamesOnlyAboveCode100) {
   CountryRecord plain = sampleCountry("Mexico", 1);
   CountryRecord flagged = sampleCountry("Mexico", 101);
-  writeRecords("moniker.70A", {LocalNameRecord{2, "Somewhere"}.encode(), LocalNameRecord{1, "Estados Unidos Mexicanos"}.encode()});
+  writeRecords("moniker.70A",
+               {LocalNameRecord{2, "Somewhere"}.encode(), LocalNameRecord{1, "Estados Unidos Mexicanos"}.encode()});
 
   writeRecords("vornadat.70A", {plain.encode()});
   const auto& without = profileOf("Mexico");
@@ -226,7 +220,7 @@ TEST_F(ProfileTest, CommandLineExits) {
     ProfileExit exit;
   };
   const Case cases[] = {
-      {"r", ProfileExit::MainMenu}, {"R", ProfileExit::MainMenu}, {"", ProfileExit::NewSearch},
+      {"r", ProfileExit::MainMenu},   {"R", ProfileExit::MainMenu},   {"", ProfileExit::NewSearch},
       {"Rx", ProfileExit::NewSearch}, {" r", ProfileExit::NewSearch}, {"France", ProfileExit::NewSearch},
       {"cc", ProfileExit::NewSearch},
   };
@@ -249,14 +243,24 @@ TEST_F(ProfileTest, EverySubScreenLeavesTheProfileAsItWas) {
     screen_.printAt(10, 10, what);
     screen_.setColour(15, 1, 1);
   };
-  session_.listCountryCities = [&](const std::string& name) { calls.push_back("L:" + name); scribble("cities"); };
-  session_.showGeomorphology = [&](const std::string& name) { calls.push_back("G:" + name); scribble("features"); };
-  session_.showHelp = [&] { calls.push_back("H"); scribble("help"); };
+  session_.listCountryCities = [&](const std::string& name) {
+    calls.push_back("L:" + name);
+    scribble("cities");
+  };
+  session_.showGeomorphology = [&](const std::string& name) {
+    calls.push_back("G:" + name);
+    scribble("features");
+  };
+  session_.showHelp = [&] {
+    calls.push_back("H");
+    scribble("help");
+  };
   type({"L", "h", "G", "l", "H", "g"});
   run([&] { showCountryProfile(session_, "fr"); });
 
   ASSERT_EQ(terminal_.reads.size(), 7u);
-  for (std::size_t n = 1; n < terminal_.reads.size(); ++n) EXPECT_TRUE(samePage(atRead(0).page, atRead(n).page)) << "after command " << n;
+  for (std::size_t n = 1; n < terminal_.reads.size(); ++n)
+    EXPECT_TRUE(samePage(atRead(0).page, atRead(n).page)) << "after command " << n;
   const std::string name = "France                   ";
   EXPECT_EQ(calls, (std::vector<std::string>{"L:" + name, "H", "G:" + name, "L:" + name, "H", "G:" + name}));
 }

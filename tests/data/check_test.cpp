@@ -32,7 +32,9 @@ void setRecord(const std::string& file, std::size_t length, std::size_t r, const
   writeFile(kFolder / file, all);
 }
 
-void append(const std::string& file, const std::string& bytes) { writeFile(kFolder / file, readFile(kFolder / file) + bytes); }
+void append(const std::string& file, const std::string& bytes) {
+  writeFile(kFolder / file, readFile(kFolder / file) + bytes);
+}
 
 // Changes one country record of the packed fixture.
 void editCountry(std::size_t r, const std::function<void(CountryRecord&)>& edit) {
@@ -67,12 +69,20 @@ struct Broken {
 const std::vector<Broken>& brokenFolders() {
   static const std::vector<Broken> cases = {
       {"city group of no country",
-       [] { setRecord("Cities03.70L", 30, 1, CityGroupHeader{"Frankreich", 2}.encode()); },
+       [] {
+         setRecord("Cities03.70L", 30, 1, CityGroupHeader{"Frankreich", 2}.encode());
+       },
        {"Cities03.70L: record 1: the group of \"Frankreich\" names no country of vornadat.70A"}},
-      {"city group in the wrong file", [] { append("Cities03.70L", CityGroupHeader{"United Kingdom", 0}.encode()); },
+      {"city group in the wrong file",
+       [] {
+         append("Cities03.70L", CityGroupHeader{"United Kingdom", 0}.encode());
+       },
        {"Cities03.70L: record 4: the group of \"United Kingdom\" is in the wrong file: its cities are looked for in "
         "Cities08.70L"}},
-      {"a second group of a country", [] { append("Cities03.70L", CityGroupHeader{"France", 0}.encode()); },
+      {"a second group of a country",
+       [] {
+         append("Cities03.70L", CityGroupHeader{"France", 0}.encode());
+       },
        {"Cities03.70L: record 4: the group of \"France\" is never reached: the search stops earlier"}},
       {"a city named like a country before its group",
        [] {
@@ -82,38 +92,55 @@ const std::vector<Broken>& brokenFolders() {
        },
        {"Cities02.70L: record 3: the city \"Chad\" is taken for the header of the group of \"Chad\"",
         "Cities02.70L: record 4: the group of \"Chad\" is never reached: the search stops earlier"}},
-      {"city group count negative", [] { setCount("Cities02.70L", 30, 1, -1); },
+      {"city group count negative",
+       [] { setCount("Cities02.70L", 30, 1, -1); },
        {"Cities02.70L: record 1: header count -1 is outside 0 to 32767; the records after it are not checked"}},
-      {"city group count past the end", [] { setCount("Cities03.70L", 30, 1, 3); },
+      {"city group count past the end",
+       [] { setCount("Cities03.70L", 30, 1, 3); },
        {"Cities03.70L: record 1: header count 3 runs past the end of the file (3 records)"}},
       {"subdivision header of no country",
        [] { setRecord("province.70a", 26, 1, SubdivisionRecord::header("Frankreich", 4).bytes); },
        {"province.70a: record 1: the header \"Frankreich\" names no country of vornadat.70A",
         "vornadat.70A: record 1: \"France\": division kind 2 (Departments), but province.70a has no block for it"}},
-      {"subdivision count past the end", [] { setCount("province.70a", 26, 8, 5); },
+      {"subdivision count past the end",
+       [] { setCount("province.70a", 26, 8, 5); },
        {"province.70a: record 8: header count 5 runs past the end of the file (9 records)"}},
-      {"subdivision count 0", [] { setCount("province.70a", 26, 6, 0); },
+      {"subdivision count 0",
+       [] { setCount("province.70a", 26, 6, 0); },
        {"province.70a: record 6: header count 0 is outside 1 to 149; the records after it are not checked"}},
-      {"division kind without a block", [] { editCountry(2, [](CountryRecord& c) { c.divisionKind = 1; }); },
+      {"division kind without a block",
+       [] { editCountry(2, [](CountryRecord& c) { c.divisionKind = 1; }); },
        {"vornadat.70A: record 2: \"Chad\": division kind 1 (Provinces), but province.70a has no block for it"}},
-      {"a block of a country that lists none", [] { editCountry(1, [](CountryRecord& c) { c.divisionKind = 0; }); },
+      {"a block of a country that lists none",
+       [] { editCountry(1, [](CountryRecord& c) { c.divisionKind = 0; }); },
        {"province.70a: record 1: the block of \"France\" is not offered: its division kind is 0"}},
       {"local names of no country",
-       [] { setRecord("moniker.70A", 51, 1, LocalNameRecord{99, "République"_cp437}.encode()); },
+       [] {
+         setRecord("moniker.70A", 51, 1, LocalNameRecord{99, "République"_cp437}.encode());
+       },
        {"moniker.70A: record 1: country number 99 is no record of vornadat.70A (5 records)",
-        "vornadat.70A: record 1: \"France\": continent code 103 promises local names, but moniker.70A has none for it"}},
-      {"local names of a country coded 100 or less", [] { editCountry(3, [](CountryRecord& c) { c.continent = 4; }); },
+        "vornadat.70A: record 1: \"France\": continent code 103 promises local names, but moniker.70A has none for "
+        "it"}},
+      {"local names of a country coded 100 or less",
+       [] { editCountry(3, [](CountryRecord& c) { c.continent = 4; }); },
        {"moniker.70A: record 2: country 3 (\"Nepal\") has continent code 4, not above 100, so these local names are "
         "never shown"}},
-      {"code above 100 without local names", [] { editCountry(5, [](CountryRecord& c) { c.continent = 103; }); },
+      {"code above 100 without local names",
+       [] { editCountry(5, [](CountryRecord& c) { c.continent = 103; }); },
        {"vornadat.70A: record 5: \"United Kingdom\": continent code 103 promises local names, but moniker.70A has "
         "none for it"}},
-      {"two local-names records of one country", [] { append("moniker.70A", LocalNameRecord{3, "Nepal"}.encode()); },
+      {"two local-names records of one country",
+       [] {
+         append("moniker.70A", LocalNameRecord{3, "Nepal"}.encode());
+       },
        {"moniker.70A: record 4: a second record for country 3 (\"Nepal\"), shown over record 2's"}},
       {"alias listed as no country",
-       [] { setRecord("Index2.700", 58, 1, AliasRecord{"Ivory Coast", "Ivory"}.encode()); },
+       [] {
+         setRecord("Index2.700", 58, 1, AliasRecord{"Ivory Coast", "Ivory"}.encode());
+       },
        {"Index2.700: record 1: \"Ivory Coast\" is listed as \"Ivory\", which begins no country name"}},
-      {"feature field of no country", [] { editMountain(1, [](MountainRecord& m) { m.countries[0] = "Nepa"; }); },
+      {"feature field of no country",
+       [] { editMountain(1, [](MountainRecord& m) { m.countries[0] = "Nepa"; }); },
        {"mountain.70r: record 1: country1 \"Nepa\" matches no country"}},
       {"field too narrow for the name it starts",
        [] { editMountain(2, [](MountainRecord& m) { m.countries[2] = "United K"; }); },
@@ -128,7 +155,8 @@ const std::vector<Broken>& brokenFolders() {
       {"a field in lower case, which only a name typed in lower case would match",
        [] { editMountain(2, [](MountainRecord& m) { m.countries[0] = "france"; }); },
        {"mountain.70r: record 2: country1 \"france\" matches no country"}},
-      {"features out of world-rank order", [] { editMountain(2, [](MountainRecord& m) { m.elevationFeet = 30000; }); },
+      {"features out of world-rank order",
+       [] { editMountain(2, [](MountainRecord& m) { m.elevationFeet = 30000; }); },
        {"mountain.70r: record 2: elevation 30,000 is more than record 1's 29,032; the records go in world-rank order"}},
       {"a repeated country name",
        [] { append(std::string(kCountryFile), recordOf(std::string(kCountryFile), CountryRecord::kLength, 2)); },
@@ -142,9 +170,11 @@ const std::vector<Broken>& brokenFolders() {
        },
        {"vornadat.70A: record 2: \"Chad\": continent code 9 is no continent",
         "vornadat.70A: record 2: \"Chad\": division kind 19 has no label"}},
-      {"a part-record at the end", [] { append("Index.70A", "7 bytes"); },
+      {"a part-record at the end",
+       [] { append("Index.70A", "7 bytes"); },
        {"Index.70A: record 3: a part-record of 7 bytes at the end"}},
-      {"no country file", [] { fs::remove(kFolder / kCountryFile); },
+      {"no country file",
+       [] { fs::remove(kFolder / kCountryFile); },
        {"vornadat.70A: missing, so nothing can be tied to it"}},
   };
   return cases;

@@ -100,7 +100,8 @@ TEST(RoundTrip, UnpackWritesNumbersInCanonicalForm) {
 
 TEST(RoundTrip, RealsAreTheShortestPlainDecimal) {
   const std::vector<std::pair<float, std::string>> cases = {
-      {8665.55f, "8665.55"}, {32383.0f, "32383"}, {0.5f, "0.5"}, {0.3f, "0.3"}, {1e10f, "10000000000"}, {-2.25f, "-2.25"},
+      {8665.55f, "8665.55"}, {32383.0f, "32383"},    {0.5f, "0.5"},
+      {0.3f, "0.3"},         {1e10f, "10000000000"}, {-2.25f, "-2.25"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(formatReal(value), text) << value;
 }

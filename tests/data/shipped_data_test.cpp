@@ -80,7 +80,8 @@ TEST(ShippedData, CountryFileHoldsTheLargeCountriesWithTheirFigures) {
     EXPECT_GE(c->population, e.minThousands);
     EXPECT_LE(c->population, e.maxThousands);
     bool near = false;
-    for (double sqKm : e.factbookSqKm) near = near || std::abs(c->area - sqKm / kSqKmPerSqMile) <= 0.02 * sqKm / kSqKmPerSqMile;
+    for (double sqKm : e.factbookSqKm)
+      near = near || std::abs(c->area - sqKm / kSqKmPerSqMile) <= 0.02 * sqKm / kSqKmPerSqMile;
     EXPECT_TRUE(near) << "area " << c->area << " square miles";
   }
   for (const auto& names : {std::initializer_list<std::string>{"Russia"}, {"Turkey", "Türkiye"}}) {

@@ -15,7 +15,8 @@ class ShippedScreensTest : public vorna::testing::SessionTest {
  protected:
   void SetUp() override {
     if (!fs::exists(builtData() / "mountain.70r")) GTEST_SKIP() << "the packed feature files are not there yet";
-    for (const auto& entry : fs::directory_iterator(builtData())) fs::copy(entry.path(), dir_.path() / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(builtData()))
+      fs::copy(entry.path(), dir_.path() / entry.path().filename());
   }
 };
 

@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)CityRecord::decode(cities.record(r));
   }
   const RecordFile provinces(bytes, SubdivisionRecord::kLength);
-  for (std::size_t r = 1; r <= provinces.count(); ++r) (void)SubdivisionRecord::decode(provinces.record(r)).headerCount();
+  for (std::size_t r = 1; r <= provinces.count(); ++r)
+    (void)SubdivisionRecord::decode(provinces.record(r)).headerCount();
   return 0;
 }

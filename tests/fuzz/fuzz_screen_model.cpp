@@ -22,16 +22,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.run([&] {
     while (at < size) {
       switch (static_cast<unsigned>(next()) % 14) {
-        case 0: screen.setColour(next(), next(), next()); break;
-        case 1: screen.placeCursor(next(), next()); break;
-        case 2: screen.setViewport(next(), next()); break;
-        case 3: screen.clearViewport(); break;
-        case 4: screen.printText(text(), next() & 1); break;
-        case 5: screen.printNumber(next() * 1e3 + next(), next() & 1); break;
-        case 6: screen.printPicture(text(), next() * 123.45, next() & 1); break;
-        case 7: screen.advanceToColumn(next()); break;
-        case 8: screen.copyPage(next() % 4, next() % 4); break;
-        case 9: drawBox(screen, next(), next(), next(), next()); break;
+        case 0:
+          screen.setColour(next(), next(), next());
+          break;
+        case 1:
+          screen.placeCursor(next(), next());
+          break;
+        case 2:
+          screen.setViewport(next(), next());
+          break;
+        case 3:
+          screen.clearViewport();
+          break;
+        case 4:
+          screen.printText(text(), next() & 1);
+          break;
+        case 5:
+          screen.printNumber(next() * 1e3 + next(), next() & 1);
+          break;
+        case 6:
+          screen.printPicture(text(), next() * 123.45, next() & 1);
+          break;
+        case 7:
+          screen.advanceToColumn(next());
+          break;
+        case 8:
+          screen.copyPage(next() % 4, next() % 4);
+          break;
+        case 9:
+          drawBox(screen, next(), next(), next(), next());
+          break;
         case 10: {
           // Typed keys, "\b" for Backspace, then a line read after a prompt.
           std::string keys = text();
@@ -39,9 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           (void)screen.readLine(text());
           break;
         }
-        case 11: screen.lineEnd(); break;
-        case 12: s.terminal.type(text()); (void)waitEscapeContinue(screen); break;
-        default: (void)screen.text(next(), next(), next()); break;
+        case 11:
+          screen.lineEnd();
+          break;
+        case 12:
+          s.terminal.type(text());
+          (void)waitEscapeContinue(screen);
+          break;
+        default:
+          (void)screen.text(next(), next(), next());
+          break;
       }
       if (screen.cursorRow() < screen.viewportTop() - 24 || screen.cursorRow() > 25 || screen.cursorColumn() < 1 ||
           screen.cursorColumn() > 80 || screen.viewportTop() > screen.viewportBottom())

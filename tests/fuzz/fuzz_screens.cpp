@@ -4,8 +4,8 @@
 
 #include "cities/city_record.h"
 #include "cities/city_search.h"
-#include "console/screen_routines.h"
 #include "cities/country_cities.h"
+#include "console/screen_routines.h"
 #include "continents/capitals_list.h"
 #include "continents/continent_countries.h"
 #include "countries/comparison.h"
@@ -26,15 +26,24 @@ namespace {
 // ranked list, the print offers, the change-data writes and the commands.
 std::vector<std::string> script(std::uint8_t selector, const std::string& name) {
   switch (selector >> 4) {
-    case 0: return {"", "", "", "", ""};
-    case 1: return {"R", "", "", "", "P", ""};
-    case 2: return {"A", "e", "P", "", ""};
-    case 3: return {"y", "", "", "", "", "", "", "", "", "y", ""};
-    case 4: return {"S", "", "", "L", "R", "", "", "G", "", "", "", "", "", "", "", "", "R"};
-    case 5: return {"C", "1", "1e30", "C", "2", "-0", "C", "3", name, "R"};
-    case 6: return {name, name, "", "R"};
-    case 7: return {"2", name, "y", "100", "P", ""};
-    default: return {name, "", "", "", "", "", "P", ""};
+    case 0:
+      return {"", "", "", "", ""};
+    case 1:
+      return {"R", "", "", "", "P", ""};
+    case 2:
+      return {"A", "e", "P", "", ""};
+    case 3:
+      return {"y", "", "", "", "", "", "", "", "", "y", ""};
+    case 4:
+      return {"S", "", "", "L", "R", "", "", "G", "", "", "", "", "", "", "", "", "R"};
+    case 5:
+      return {"C", "1", "1e30", "C", "2", "-0", "C", "3", name, "R"};
+    case 6:
+      return {name, name, "", "R"};
+    case 7:
+      return {"2", name, "y", "100", "P", ""};
+    default:
+      return {name, "", "", "", "", "", "P", ""};
   }
 }
 
@@ -83,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::writeFile(kCountryFile, in.bytes);
       const double k = static_cast<double>((in.selector >> 3) & 15) - 2;  // -2 to 13
       s.run([&] {
-        if (isCommand(listContinentCountries(s.session, k, in.name), 'P')) printContinentCountries(s.session, k, in.name);
+        if (isCommand(listContinentCountries(s.session, k, in.name), 'P'))
+          printContinentCountries(s.session, k, in.name);
       });
       break;
     }

@@ -41,7 +41,8 @@ inline void freshWorkingDirectory() {
   };
   static const Folder folder;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path, ec)) std::filesystem::remove_all(entry.path(), ec);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path, ec))
+    std::filesystem::remove_all(entry.path(), ec);
 }
 
 inline void writeFile(std::string_view name, std::string_view bytes) {
@@ -94,7 +95,8 @@ struct FuzzSession {
   // on the grid, and nothing printed holds a control character.
   void check() const {
     for (const auto& shot : terminal.reads) {
-      if (shot.cursorRow < 1 || shot.cursorRow > kScreenRows || shot.cursorColumn < 1 || shot.cursorColumn > kScreenColumns)
+      if (shot.cursorRow < 1 || shot.cursorRow > kScreenRows || shot.cursorColumn < 1 ||
+          shot.cursorColumn > kScreenColumns)
         __builtin_trap();
       for (const auto& row : shot.page)
         for (const Cell& c : row)

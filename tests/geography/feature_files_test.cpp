@@ -64,7 +64,8 @@ TEST(MatchesCountry, AnyCountryFieldOfTheRecordCounts) {
 
   const auto lake = LakeRecord::decode(LakeRecord{"Victoria", {"Uganda", "Tanzania", "Kenya"}, 26828}.encode());
   EXPECT_TRUE(matchesCountry(lake, profileName("Kenya")));  // country3, 6 wide
-  const auto river = RiverRecord::decode(RiverRecord{"Danube", {"Germany", "Austria", "Hungary", "Romania"}, 1770}.encode());
+  const auto river =
+      RiverRecord::decode(RiverRecord{"Danube", {"Germany", "Austria", "Hungary", "Romania"}, 1770}.encode());
   EXPECT_TRUE(matchesCountry(river, profileName("Romania")));
   const auto cave = CaveRecord::decode(CaveRecord{"Mammoth Cave  (405 mi)", {"United States"}}.encode());
   EXPECT_TRUE(matchesCountry(cave, profileName("United States of America")));

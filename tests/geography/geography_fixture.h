@@ -32,7 +32,9 @@ inline std::string laidOut(std::initializer_list<std::pair<int, std::string>> pi
   return cp437ToUtf8(line);
 }
 
-inline std::string printedLine(std::initializer_list<std::pair<int, std::string>> pieces) { return laidOut(pieces, false); }
+inline std::string printedLine(std::initializer_list<std::pair<int, std::string>> pieces) {
+  return laidOut(pieces, false);
+}
 
 inline const std::string kDoubleLineUtf8 = [] {
   std::string s;

@@ -126,7 +126,8 @@ TEST_F(GeomorphologyTest, TypedNameInSmallLettersMatchesAndPlacesTheTitle) {
 }
 
 TEST_F(GeomorphologyTest, EmptyNameListsEveryFeature) {
-  writeRecords("Caves.700", {CaveRecord{"First Cave", {"Chad"}}.encode(), CaveRecord{"Second Cave", {"Peru"}}.encode()});
+  writeRecords("Caves.700",
+               {CaveRecord{"First Cave", {"Chad"}}.encode(), CaveRecord{"Second Cave", {"Peru"}}.encode()});
   type({""});
   browse("");
   const auto& caves = atRead(0);
@@ -159,7 +160,8 @@ TEST_F(GeomorphologyTest, TwentyMountainsPauseThenTheLakesPromptOverAnEmptyArea)
 
 TEST_F(GeomorphologyTest, FortyFiveRiversPauseAfterTwentyAndForty) {
   std::vector<std::string> rivers;
-  for (int i = 1; i <= 45; ++i) rivers.push_back(RiverRecord{numbered("River", i), {"Nepal", "", "", ""}, 100}.encode());
+  for (int i = 1; i <= 45; ++i)
+    rivers.push_back(RiverRecord{numbered("River", i), {"Nepal", "", "", ""}, 100}.encode());
   writeRecords("Rivers.70R", rivers);
   type({"", "", "", ""});
   browse(kNepal);
@@ -203,12 +205,12 @@ TEST_F(GeomorphologyTest, ARiverRepeatedByNameIsListedOnceUntilAnotherRiverComes
     return RiverRecord{name, {country, "", "", ""}, 500}.encode();
   };
   writeRecords("Rivers.70R", {
-                                 river("Danube", "Austria"),   // 1: listed
-                                 river("Danube", "Austria"),   // 2: same as the last listed
-                                 river("Elbe", "Germany"),     // 3: not Austria
-                                 river("Danube", "Austria"),   // 4: still the last listed
-                                 river("Inn", "Austria"),      // 5: listed
-                                 river("Danube", "Austria"),   // 6: listed again
+                                 river("Danube", "Austria"),  // 1: listed
+                                 river("Danube", "Austria"),  // 2: same as the last listed
+                                 river("Elbe", "Germany"),    // 3: not Austria
+                                 river("Danube", "Austria"),  // 4: still the last listed
+                                 river("Inn", "Austria"),     // 5: listed
+                                 river("Danube", "Austria"),  // 6: listed again
                              });
   type({""});
   browse(profileName("Austria"));

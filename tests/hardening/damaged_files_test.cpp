@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "../countries/country_samples.h"
 #include "cities/city_search.h"
 #include "cities/country_cities.h"
 #include "countries/comparison.h"
 #include "countries/profile.h"
 #include "countries/subdivisions_list.h"
 #include "geography/geomorphology.h"
-#include "shell/help.h"
-#include "../countries/country_samples.h"
 #include "hardening_fixture.h"
+#include "shell/help.h"
 
 namespace vorna::testing {
 namespace {
@@ -121,8 +121,8 @@ TEST_F(DamagedFiles, TheCitySearchStopsAtADamagedHeaderAndKeepsEveryOtherFile) {
 
 // France's block is the first of province.70a (three entries), Chad's the second.
 TEST_F(DamagedFiles, ASubdivisionHeaderWithAnImpossibleCountIsNotFound) {
-  for (std::int16_t count : {std::int16_t{0}, std::int16_t{-1}, std::numeric_limits<std::int16_t>::min(), std::int16_t{150},
-                             std::numeric_limits<std::int16_t>::max()}) {
+  for (std::int16_t count : {std::int16_t{0}, std::int16_t{-1}, std::numeric_limits<std::int16_t>::min(),
+                             std::int16_t{150}, std::numeric_limits<std::int16_t>::max()}) {
     setCount("province.70a", 26, 1, SubdivisionRecord::kCountAt, count);
     terminal_.reads.clear();
     type({""});
@@ -171,7 +171,8 @@ TEST_F(DamagedFiles, RealsThatAreNoNumbersShowAsStars) {
     terminal_.reads.clear();
     type({"A", ""});
     run([&] { listCountryCities(session_, name25("France")); });
-    EXPECT_EQ(row(atRead(1), 3, 1, 68), " 1     Lyon                                              ******,000 ") << value;
+    EXPECT_EQ(row(atRead(1), 3, 1, 68), " 1     Lyon                                              ******,000 ")
+        << value;
 
     terminal_.reads.clear();
     type({"France", "Chad", "R"});

@@ -8,9 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 
 #include <gtest/gtest.h>
 
@@ -131,7 +131,8 @@ TEST(ReadOnlyFolder, RefusesEveryChangeWithAMessageAndGoesOnAsBefore) {
     // Every change asked for was refused, on row 25 of the change-data screen.
     std::size_t refusals = 0;
     for (const auto& shot : program.terminal.reads)
-      if (rowOf(shot.page, 25).starts_with(" Nothing written: cannot open vornadat.70A: Permission denied.")) ++refusals;
+      if (rowOf(shot.page, 25).starts_with(" Nothing written: cannot open vornadat.70A: Permission denied."))
+        ++refusals;
     // Area, population and capital of each name found: France (twice), Chad, Gabon.
     EXPECT_EQ(refusals, 12u);
     const std::string shown = program.everythingShown();
@@ -147,7 +148,8 @@ TEST(ReadOnlyFolder, RefusesEveryChangeWithAMessageAndGoesOnAsBefore) {
     EXPECT_TRUE(printing.runMenu());
     const auto* notice = faultNotice(printing.terminal);
     ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(rowOf(notice->page, 25).starts_with(" Printout incomplete: cannot open printout.txt: Permission denied"));
+    EXPECT_TRUE(
+        rowOf(notice->page, 25).starts_with(" Printout incomplete: cannot open printout.txt: Permission denied"));
   }
   chmod(".", 0755);
   EXPECT_EQ(readFolder(), before);
@@ -185,8 +187,10 @@ TEST(CountryFileChangedUnderTheChange, TheWriteIsRefusedAndNothingIsAppended) {
   };
   const Case cases[] = {
       {"one record shorter", france, " Nothing written: vornadat.70A no longer holds that record."},
-      {"cut inside record 2", france + chad.substr(0, 100), " Nothing written: vornadat.70A no longer holds that record."},
-      {"another country at record 2", france + france, " Nothing written: vornadat.70A record has changed since it was read."},
+      {"cut inside record 2", france + chad.substr(0, 100),
+       " Nothing written: vornadat.70A no longer holds that record."},
+      {"another country at record 2", france + france,
+       " Nothing written: vornadat.70A record has changed since it was read."},
       {"empty", std::string(), " Nothing written: vornadat.70A no longer holds that record."},
       {"removed", std::nullopt, " Nothing written: cannot open vornadat.70A: No such file or directory."},
   };
@@ -230,14 +234,17 @@ TEST(TwoInstances, WritesOfTheSameRecordLandWholeOneAfterTheOther) {
     if (pid == 0) {
       int torn = 0;
       for (int i = 0; i < kWrites; ++i) {
-        const auto fault = rewriteRecord("vornadat.70A", kLength, 2, [&](std::string_view now) {
-          if (!whole(now)) ++torn;
-          // The record is looked at under the lock: no one else can take it now.
-          const int probe = open("vornadat.70A", O_RDONLY);
-          if (flock(probe, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) ++torn;
-          close(probe);
-          return true;
-        }, pattern(w));
+        const auto fault = rewriteRecord(
+            "vornadat.70A", kLength, 2,
+            [&](std::string_view now) {
+              if (!whole(now)) ++torn;
+              // The record is looked at under the lock: no one else can take it now.
+              const int probe = open("vornadat.70A", O_RDONLY);
+              if (flock(probe, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) ++torn;
+              close(probe);
+              return true;
+            },
+            pattern(w));
         if (fault) ++torn;
       }
       _exit(torn == 0 ? 0 : 1);

@@ -41,7 +41,8 @@ using DataSet = std::map<std::string, std::string>;
 
 inline CountryRecord country(const std::string& name, const std::string& capital, std::int16_t continent,
                              float population, float area, std::int16_t coastline, std::int16_t divisionKind) {
-  return CountryRecord{name, capital, continent, population, area, coastline, "Neighbours of " + name, "and more", divisionKind};
+  return CountryRecord{name,       capital,     continent, population, area, coastline, "Neighbours of " + name,
+                       "and more", divisionKind};
 }
 
 // Three countries with something in every file: France (record 1, local names,
@@ -59,7 +60,9 @@ inline DataSet worldData() {
                       SubdivisionRecord::entry("Alsace").bytes + SubdivisionRecord::entry("Brittany").bytes +
                       SubdivisionRecord::header("Chad", 2).bytes + SubdivisionRecord::entry("Batha").bytes +
                       SubdivisionRecord::entry("Kanem").bytes;
-  const auto header = [](const std::string& c, int n) { return CityGroupHeader{c, static_cast<std::int16_t>(n)}.encode(); };
+  const auto header = [](const std::string& c, int n) {
+    return CityGroupHeader{c, static_cast<std::int16_t>(n)}.encode();
+  };
   const auto city = [](const std::string& n, float p) { return CityRecord{n, p}.encode(); };
   d["Cities02.70L"] = header("Chad", 2) + city("Moundou", 135) + city("Ndjamena", 1000);
   d["Cities03.70L"] = header("France", 3) + city("Lyon", 1200) + city("Nice", 340) + city("Paris", 9000) +
@@ -104,7 +107,9 @@ class RespondingTerminal : public Terminal {
   std::vector<std::string> typed;
   std::vector<std::pair<int, int>> tones;
 
-  void present(const Page& page, int row, int column, int border) override { last_ = Snapshot{page, row, column, border}; }
+  void present(const Page& page, int row, int column, int border) override {
+    last_ = Snapshot{page, row, column, border};
+  }
   void tone(int hz, int ms) override { tones.emplace_back(hz, ms); }
   Key readKey() override {
     if (keys_.empty()) {

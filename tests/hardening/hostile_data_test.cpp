@@ -16,10 +16,11 @@ namespace vorna::testing {
 namespace {
 
 std::size_t recordLength(const std::string& file) {
-  static const std::map<std::string, std::size_t> kLengths = {
-      {"vornadat.70A", CountryRecord::kLength}, {"moniker.70A", LocalNameRecord::kLength},
-      {"Index.70A", IndexRecord::kLength},      {"Index2.700", AliasRecord::kLength},
-      {"province.70a", SubdivisionRecord::kLength}};
+  static const std::map<std::string, std::size_t> kLengths = {{"vornadat.70A", CountryRecord::kLength},
+                                                              {"moniker.70A", LocalNameRecord::kLength},
+                                                              {"Index.70A", IndexRecord::kLength},
+                                                              {"Index2.700", AliasRecord::kLength},
+                                                              {"province.70a", SubdivisionRecord::kLength}};
   if (auto it = kLengths.find(file); it != kLengths.end()) return it->second;
   if (file.starts_with("Cities")) return kCityRecordLength;
   if (file == "help3.txt") return 1;  // lines of text: any byte may be cut
@@ -64,10 +65,12 @@ std::vector<Case> hostileFolders() {
   for (const auto& [file, bytes] : worldData()) {
     const std::string name = file;
     const std::size_t length = recordLength(name);
-    cases.push_back({"truncated mid-record", [name, length](DataSet& d) { d[name].resize(d[name].size() - length / 2); }});
+    cases.push_back(
+        {"truncated mid-record", [name, length](DataSet& d) { d[name].resize(d[name].size() - length / 2); }});
     cases.push_back({"one byte over", [name](DataSet& d) { d[name] += '\xFF'; }});
     if (length > 1)
-      cases.push_back({"a record less one byte over", [name, length](DataSet& d) { d[name] += std::string(length - 1, 'x'); }});
+      cases.push_back(
+          {"a record less one byte over", [name, length](DataSet& d) { d[name] += std::string(length - 1, 'x'); }});
     cases.push_back({"empty", [name](DataSet& d) { d[name].clear(); }});
     cases.push_back({"missing", [name](DataSet& d) { d.erase(name); }});
   }
@@ -76,8 +79,9 @@ std::vector<Case> hostileFolders() {
                    }});
   cases.push_back({"no files at all", [](DataSet& d) { d.clear(); }});
 
-  for (std::int16_t count : {std::int16_t{-1}, std::numeric_limits<std::int16_t>::min(), std::int16_t{0},
-                             std::numeric_limits<std::int16_t>::max(), std::int16_t{4}, std::int16_t{5}, std::int16_t{6}}) {
+  for (std::int16_t count :
+       {std::int16_t{-1}, std::numeric_limits<std::int16_t>::min(), std::int16_t{0},
+        std::numeric_limits<std::int16_t>::max(), std::int16_t{4}, std::int16_t{5}, std::int16_t{6}}) {
     // France's group is record 1 of its file, Gabon's record 5 and the last.
     cases.push_back({"city header count", [count](DataSet& d) {
                        setInt16(d["Cities03.70L"], 30, 1, CityGroupHeader::kCountAt, count);
@@ -85,8 +89,9 @@ std::vector<Case> hostileFolders() {
                        setInt16(d["Cities02.70L"], 30, 1, CityGroupHeader::kCountAt, count);
                      }});
   }
-  for (std::int16_t count : {std::int16_t{-1}, std::numeric_limits<std::int16_t>::min(), std::int16_t{0}, std::int16_t{149},
-                             std::int16_t{150}, std::numeric_limits<std::int16_t>::max(), std::int16_t{6}}) {
+  for (std::int16_t count :
+       {std::int16_t{-1}, std::numeric_limits<std::int16_t>::min(), std::int16_t{0}, std::int16_t{149},
+        std::int16_t{150}, std::numeric_limits<std::int16_t>::max(), std::int16_t{6}}) {
     // France's block is record 1, Chad's record 5, the last but two.
     cases.push_back({"subdivision header count", [count](DataSet& d) {
                        setInt16(d["province.70a"], 26, 1, SubdivisionRecord::kCountAt, count);
@@ -97,18 +102,21 @@ std::vector<Case> hostileFolders() {
   const float kNaN = std::numeric_limits<float>::quiet_NaN(), kInf = std::numeric_limits<float>::infinity();
   for (float value : {kNaN, -kNaN, kInf, -kInf, std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
                       std::numeric_limits<float>::denorm_min(), -0.0f, 1e30f}) {
-    cases.push_back({"reals", [value](DataSet& d) {
+    cases.push_back({"reals",
+                     [value](DataSet& d) {
                        for (std::size_t r = 1; r <= 3; ++r) {
                          setReal(d["vornadat.70A"], 218, r, CountryRecord::kPopulationAt, value);
                          setReal(d["vornadat.70A"], 218, r, CountryRecord::kAreaAt, r == 2 ? 1 : value);
                        }
-                       for (std::size_t r : {2, 3, 4, 6}) setReal(d["Cities03.70L"], 30, r, CityRecord::kPopulationAt, value);
+                       for (std::size_t r : {2, 3, 4, 6})
+                         setReal(d["Cities03.70L"], 30, r, CityRecord::kPopulationAt, value);
                        setReal(d["Cities02.70L"], 30, 2, CityRecord::kPopulationAt, value);
                        setReal(d["Lakes.70R"], 60, 1, LakeRecord::kAreaAt, value);
                      },
                      true});
   }
-  cases.push_back({"extreme integers", [](DataSet& d) {
+  cases.push_back({"extreme integers",
+                   [](DataSet& d) {
                      for (std::size_t r = 1; r <= 3; ++r) {
                        setInt16(d["vornadat.70A"], 218, r, CountryRecord::kContinentAt, r == 1 ? -32768 : 32767);
                        setInt16(d["vornadat.70A"], 218, r, CountryRecord::kCoastlineAt, r == 1 ? -32768 : 32767);
@@ -123,23 +131,24 @@ std::vector<Case> hostileFolders() {
                      d["Islands.70R"] = island;
                    },
                    true});
-  cases.push_back({"texts of control bytes", [](DataSet& d) {
-                     // Every byte of every record but the numbers the screens need to find
-                     // their groups and blocks.
-                     for (auto& [file, bytes] : d) {
-                       if (file.starts_with("Cities") || file == "province.70a") continue;
-                       const std::size_t length = recordLength(file);
-                       for (std::size_t at = 0; at + length <= bytes.size(); at += length) {
-                         const std::string keep = bytes.substr(at, length);
-                         bytes.replace(at, length, controlBytes(length));
-                         if (file == "vornadat.70A") {
-                           // Keep the numbers, so the profile shows its values.
-                           bytes.replace(at + CountryRecord::kContinentAt, 12, keep.substr(CountryRecord::kContinentAt, 12));
-                           bytes.replace(at + CountryRecord::kDivisionKindAt, 2, keep.substr(CountryRecord::kDivisionKindAt, 2));
-                         }
-                       }
-                     }
-                   }});
+  cases.push_back(
+      {"texts of control bytes", [](DataSet& d) {
+         // Every byte of every record but the numbers the screens need to find
+         // their groups and blocks.
+         for (auto& [file, bytes] : d) {
+           if (file.starts_with("Cities") || file == "province.70a") continue;
+           const std::size_t length = recordLength(file);
+           for (std::size_t at = 0; at + length <= bytes.size(); at += length) {
+             const std::string keep = bytes.substr(at, length);
+             bytes.replace(at, length, controlBytes(length));
+             if (file == "vornadat.70A") {
+               // Keep the numbers, so the profile shows its values.
+               bytes.replace(at + CountryRecord::kContinentAt, 12, keep.substr(CountryRecord::kContinentAt, 12));
+               bytes.replace(at + CountryRecord::kDivisionKindAt, 2, keep.substr(CountryRecord::kDivisionKindAt, 2));
+             }
+           }
+         }
+       }});
   for (unsigned seed = 1; seed <= 6; ++seed) {
     cases.push_back({"random bytes", [seed](DataSet& d) {
                        std::mt19937 random(seed);
@@ -162,12 +171,27 @@ TEST(Tour, OverIntactDataReachesEveryScreenPrintoutAndWrite) {
   program.terminal.respond = Tour{};
   ASSERT_TRUE(program.runMenu());
   const std::string shown = program.everythingShown();
-  for (const char* text : {"Departments of France", "Regions of Chad", "3 cities listed", "Mountains of France",
-                           "Major Caves of France", "index file only on Corsica", "Gaul is listed as France",
-                           "Sorry.  No listing under Nowhere", "1. change area", "Help / Notes", "Äpfel und Birnen", "City found",
-                           "Cities have a population of at least", "Countries of Europe", "As Populous",
-                           "Country, Capital", "cannot be started", "Cities of France", "Geo-morphology of France",
-                           "List of Cities with population at least", "Countries  and  Capitals  of  the  World"})
+  for (const char* text : {"Departments of France",
+                           "Regions of Chad",
+                           "3 cities listed",
+                           "Mountains of France",
+                           "Major Caves of France",
+                           "index file only on Corsica",
+                           "Gaul is listed as France",
+                           "Sorry.  No listing under Nowhere",
+                           "1. change area",
+                           "Help / Notes",
+                           "Äpfel und Birnen",
+                           "City found",
+                           "Cities have a population of at least",
+                           "Countries of Europe",
+                           "As Populous",
+                           "Country, Capital",
+                           "cannot be started",
+                           "Cities of France",
+                           "Geo-morphology of France",
+                           "List of Cities with population at least",
+                           "Countries  and  Capitals  of  the  World"})
     EXPECT_NE(shown.find(text), std::string::npos) << text;
   const CountryRecord france = CountryRecord::decode(readFile("vornadat.70A").substr(0, CountryRecord::kLength));
   EXPECT_EQ(france.area, 7);

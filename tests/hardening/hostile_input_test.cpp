@@ -43,7 +43,12 @@ TEST_F(HostileInput, ALineStopsAt255CharactersWithAToneForEachOneMore) {
 
 TEST_F(HostileInput, BytesThatAreNoUtf8AndCharactersCp437LacksAreRefusedOneByOne) {
   // "\xFF", "\xC3" cut short, an overlong "/", a lone surrogate, then €, 中 and 😀.
-  type({"Fr\xFF" "a\xC3n\xC0\xAF" "c\xED\xA0\x80" "e€中😀", "", "", ""});
+  type(
+      {"Fr\xFF"
+       "a\xC3n\xC0\xAF"
+       "c\xED\xA0\x80"
+       "e€中😀",
+       "", "", ""});
   std::string name;
   run([&] {
     name = screen_.readLine("");
@@ -57,7 +62,10 @@ TEST_F(HostileInput, BytesThatAreNoUtf8AndCharactersCp437LacksAreRefusedOneByOne
 }
 
 TEST_F(HostileInput, ControlCharactersTypedAreRefusedAndCp437LettersKept) {
-  type({"Z\x01\x1B[Aür\x7F" "ich\t", "☺"});
+  type(
+      {"Z\x01\x1B[Aür\x7F"
+       "ich\t",
+       "☺"});
   std::string first, second;
   run([&] {
     first = screen_.readLine("");
@@ -71,8 +79,8 @@ TEST_F(HostileInput, ControlCharactersTypedAreRefusedAndCp437LettersKept) {
 
 TEST_F(HostileInput, AFigureTooLargeForSinglePrecisionIsHeldInRange) {
   // 255 nines as the least population: no city has it; as many below zero: all have.
-  for (const auto& [typed, listed] : {std::pair{std::string(255, '9'), " 0 Cities"},
-                                      std::pair{"-" + std::string(254, '9'), " 6 Cities"}}) {
+  for (const auto& [typed, listed] :
+       {std::pair{std::string(255, '9'), " 0 Cities"}, std::pair{"-" + std::string(254, '9'), " 6 Cities"}}) {
     terminal_.reads.clear();
     type({"2", typed, "n"});
     run([&] { searchCities(session_); });
@@ -94,7 +102,9 @@ TEST(HostileInputTour, LinesOf300CharactersAtEveryPromptComeThrough) {
   ScratchDir dir;
   writeDataSet(worldData());
   Program program;
-  program.terminal.respond = [tour = Tour{}](const RespondingTerminal::Snapshot& s) mutable { return longLines(tour, s); };
+  program.terminal.respond = [tour = Tour{}](const RespondingTerminal::Snapshot& s) mutable {
+    return longLines(tour, s);
+  };
   EXPECT_TRUE(program.runMenu());
   EXPECT_GT(refusals(program.terminal.tones), 45u * 50);
   EXPECT_EQ(readFile("vornadat.70A").size(), 3 * CountryRecord::kLength);

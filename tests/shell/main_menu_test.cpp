@@ -31,13 +31,13 @@ TEST_F(MainMenuTest, DrawsTheMenuInItsPlacesAndColours) {
   EXPECT_EQ(row(menu, 22, 5, 33), "Enter your choice by number ---> ");
   EXPECT_EQ(menu.cursorRow, 22);
   EXPECT_EQ(menu.cursorColumn, 38);
-  EXPECT_EQ(cellAt(menu, 1, 1).bg, 1);                            // blue screen
-  EXPECT_EQ(cellAt(menu, 2, 2), (Cell{0xC9, 7, 3}));             // frames white on cyan
-  EXPECT_EQ(cellAt(menu, 3, 29), (Cell{'W', 3, 1}));             // cyan title
-  EXPECT_EQ(cellAt(menu, 6, 29), (Cell{'S', 1, 7}));             // blue item on white
-  EXPECT_EQ(cellAt(menu, 5, 23), (Cell{0xC9, 4, 7}));            // red frame of the panel
-  EXPECT_EQ(cellAt(menu, 9, 30), (Cell{0xDB, 7, 1}));            // white bars
-  EXPECT_EQ(cellAt(menu, 22, 5), (Cell{'E', 0, 1}));             // black prompt
+  EXPECT_EQ(cellAt(menu, 1, 1).bg, 1);                 // blue screen
+  EXPECT_EQ(cellAt(menu, 2, 2), (Cell{0xC9, 7, 3}));   // frames white on cyan
+  EXPECT_EQ(cellAt(menu, 3, 29), (Cell{'W', 3, 1}));   // cyan title
+  EXPECT_EQ(cellAt(menu, 6, 29), (Cell{'S', 1, 7}));   // blue item on white
+  EXPECT_EQ(cellAt(menu, 5, 23), (Cell{0xC9, 4, 7}));  // red frame of the panel
+  EXPECT_EQ(cellAt(menu, 9, 30), (Cell{0xDB, 7, 1}));  // white bars
+  EXPECT_EQ(cellAt(menu, 22, 5), (Cell{'E', 0, 1}));   // black prompt
   EXPECT_EQ(menu.border, 1);
 }
 
@@ -47,7 +47,8 @@ TEST_F(MainMenuTest, ChoicesThatOpenTheEntryScreenAndThoseThatRedraw) {
   EXPECT_EQ(runMenu().kind, MenuExit::Kind::Quit);
   const auto entry = [&](std::size_t n) { return row(atRead(n), 2, 30, 21) == "VORNA  of  the  WORLD"; };
   for (std::size_t n : {1, 3, 5, 7, 9}) EXPECT_TRUE(entry(n)) << n;
-  for (std::size_t n : {11, 12, 13, 14, 15, 16}) EXPECT_EQ(row(atRead(n), 3, 26, 27), "   World Vorna Main Menu   ") << n;
+  for (std::size_t n : {11, 12, 13, 14, 15, 16})
+    EXPECT_EQ(row(atRead(n), 3, 26, 27), "   World Vorna Main Menu   ") << n;
   EXPECT_EQ(terminal_.reads.size(), 17u);  // 8 ended it: no further read
 }
 

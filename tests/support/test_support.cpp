@@ -49,8 +49,7 @@ std::unique_ptr<MemorySink> newSink(MemorySink*& raw) {
 }
 }  // namespace
 
-SessionTest::SessionTest()
-    : printer_(newSink(sink_)), session_{screen_, printer_, settings_, {}, {}, {}} {}
+SessionTest::SessionTest() : printer_(newSink(sink_)), session_{screen_, printer_, settings_, {}, {}, {}} {}
 
 void SessionTest::type(std::initializer_list<std::string> lines) {
   for (const auto& l : lines) terminal_.type(l);
@@ -63,7 +62,9 @@ std::string SessionTest::row(const ScriptedTerminal::Snapshot& shot, int r, int 
   return out;
 }
 
-Cell SessionTest::cellAt(const ScriptedTerminal::Snapshot& shot, int r, int column) { return shot.page[r - 1][column - 1]; }
+Cell SessionTest::cellAt(const ScriptedTerminal::Snapshot& shot, int r, int column) {
+  return shot.page[r - 1][column - 1];
+}
 
 const ScriptedTerminal::Snapshot& SessionTest::atRead(std::size_t n) const { return terminal_.reads.at(n); }
 

@@ -83,8 +83,8 @@ class Checker {
       const std::string who = q(c.name) + ": ";
       if (trimRight(c.name).empty()) add(kCountryFile, r, "the name is blank");
       if (auto [it, fresh] = firstOf.emplace(c.name, r); !fresh)
-        add(kCountryFile, r, who + "the name repeats record " + std::to_string(it->second) +
-                                 "'s, so the lookup never reaches this one");
+        add(kCountryFile, r,
+            who + "the name repeats record " + std::to_string(it->second) + "'s, so the lookup never reaches this one");
       if (!continentName(c.continent))
         add(kCountryFile, r, who + "continent code " + std::to_string(c.continent) + " is no continent");
       if (!divisionLabel(c.divisionKind))
@@ -103,22 +103,25 @@ class Checker {
       const auto l = LocalNameRecord::decode(file->record(i));
       const std::size_t r = static_cast<std::size_t>(l.countryNumber);
       if (l.countryNumber < 1 || r > countries_.size()) {
-        add(kLocalNamesFile, i, "country number " + std::to_string(l.countryNumber) + " is no record of " +
-                                    std::string(kCountryFile) + " (" + std::to_string(countries_.size()) +
-                                    " records)");
+        add(kLocalNamesFile, i,
+            "country number " + std::to_string(l.countryNumber) + " is no record of " + std::string(kCountryFile) +
+                " (" + std::to_string(countries_.size()) + " records)");
         continue;
       }
       const std::string who = "country " + std::to_string(r) + " (" + countryName(r) + ")";
       if (auto [it, fresh] = recordOf.emplace(r, i); !fresh)
-        add(kLocalNamesFile, i, "a second record for " + who + ", shown over record " + std::to_string(it->second) + "'s");
+        add(kLocalNamesFile, i,
+            "a second record for " + who + ", shown over record " + std::to_string(it->second) + "'s");
       if (countries_[r - 1].continent <= 100)
-        add(kLocalNamesFile, i, who + " has continent code " + std::to_string(countries_[r - 1].continent) +
-                                    ", not above 100, so these local names are never shown");
+        add(kLocalNamesFile, i,
+            who + " has continent code " + std::to_string(countries_[r - 1].continent) +
+                ", not above 100, so these local names are never shown");
     }
     for (std::size_t r = 1; r <= countries_.size(); ++r)
       if (countries_[r - 1].continent > 100 && !recordOf.count(r))
-        add(kCountryFile, r, countryName(r) + ": continent code " + std::to_string(countries_[r - 1].continent) +
-                                 " promises local names, but " + std::string(kLocalNamesFile) + " has none for it");
+        add(kCountryFile, r,
+            countryName(r) + ": continent code " + std::to_string(countries_[r - 1].continent) +
+                " promises local names, but " + std::string(kLocalNamesFile) + " has none for it");
   }
 
   void checkAliases() {
@@ -143,19 +146,20 @@ class Checker {
 
   // The genuine headers of a grouped file, walked from record 1; a count that cannot
   // be right ends the walk, since nothing after it can be placed, and gives none.
-  std::optional<std::vector<std::size_t>> walkGroups(std::string_view name, const RecordFile& file, int low,
-                                                     int high) {
+  std::optional<std::vector<std::size_t>> walkGroups(std::string_view name, const RecordFile& file, int low, int high) {
     std::vector<std::size_t> headers;
     for (std::size_t r = 1; r <= file.count();) {
       const std::int16_t count = getInt16(file.record(r), file.recordLength() - 2);
       if (count < low || count > high) {
-        add(name, r, "header count " + std::to_string(count) + " is outside " + std::to_string(low) + " to " +
-                         std::to_string(high) + "; the records after it are not checked");
+        add(name, r,
+            "header count " + std::to_string(count) + " is outside " + std::to_string(low) + " to " +
+                std::to_string(high) + "; the records after it are not checked");
         return std::nullopt;
       }
       if (r + static_cast<std::size_t>(count) > file.count()) {
-        add(name, r, "header count " + std::to_string(count) + " runs past the end of the file (" +
-                         std::to_string(file.count()) + " records)");
+        add(name, r,
+            "header count " + std::to_string(count) + " runs past the end of the file (" +
+                std::to_string(file.count()) + " records)");
         return std::nullopt;
       }
       headers.push_back(r);
@@ -185,8 +189,9 @@ class Checker {
       const int kind = countries_[c - 1].divisionKind;
       if (h == 0) {
         if (kind > 0 && divisionLabel(kind))
-          add(kCountryFile, c, countryName(c) + ": division kind " + std::to_string(kind) + " (" + *divisionLabel(kind) +
-                                   "), but " + std::string(kSubdivisionFile) + " has no block for it");
+          add(kCountryFile, c,
+              countryName(c) + ": division kind " + std::to_string(kind) + " (" + *divisionLabel(kind) + "), but " +
+                  std::string(kSubdivisionFile) + " has no block for it");
         continue;
       }
       reached.insert(h);
@@ -196,17 +201,17 @@ class Checker {
           add(kSubdivisionFile, h, "an entry that the subdivisions list takes for the header of " + countryName(c));
       } else if (countries_[c - 1].name.compare(0, SubdivisionRecord::kHeaderNameWidth,
                                                 SubdivisionRecord::decode(file->record(h)).headerName()) != 0) {
-        add(kCountryFile, c, countryName(c) + ": the subdivisions list shows the block of " +
-                                 countryName(owner->second) + " (" + std::string(kSubdivisionFile) + " record " +
-                                 std::to_string(h) + ")");
+        add(kCountryFile, c,
+            countryName(c) + ": the subdivisions list shows the block of " + countryName(owner->second) + " (" +
+                std::string(kSubdivisionFile) + " record " + std::to_string(h) + ")");
       } else if (kind == 0) {
         add(kSubdivisionFile, h, "the block of " + countryName(c) + " is not offered: its division kind is 0");
       }
     }
     for (const auto& [h, c] : ownerOf)
       if (!reached.count(h))
-        add(kSubdivisionFile, h, "the block of " + countryName(c) +
-                                     " is never shown: an earlier block has the same first 23 characters");
+        add(kSubdivisionFile, h,
+            "the block of " + countryName(c) + " is never shown: an earlier block has the same first 23 characters");
   }
 
   struct CityFile {
@@ -236,8 +241,9 @@ class Checker {
       }
       const auto belongs = cityFileFor(header.country);
       if (belongs != n)
-        add(name, h, "the group of " + q(header.country) + " is in the wrong file: its cities are looked for in " +
-                         (belongs ? cityFileName(*belongs) : std::string("no city file")));
+        add(name, h,
+            "the group of " + q(header.country) + " is in the wrong file: its cities are looked for in " +
+                (belongs ? cityFileName(*belongs) : std::string("no city file")));
     }
     cityFiles_[n] = CityFile{std::move(*file), {headers.begin(), headers.end()}};
   }
@@ -256,8 +262,9 @@ class Checker {
       if (!found) continue;
       const std::size_t h = *found;
       if (!it->second.headers.count(h)) {
-        add(file, h, "the city " + q(CityRecord::decode(it->second.file.record(h)).name) +
-                         " is taken for the header of the group of " + countryName(c));
+        add(file, h,
+            "the city " + q(CityRecord::decode(it->second.file.record(h)).name) +
+                " is taken for the header of the group of " + countryName(c));
       } else {
         reached[*n].insert(h);
       }
@@ -299,22 +306,23 @@ class Checker {
       const std::optional<double> v = figure(records.record(r));
       if (!v) continue;
       if (previous && *v > *previous)
-        add(file, r, std::string(what) + " " + thousands(std::llround(*v)) + " is more than record " +
-                         std::to_string(previousRecord) + "'s " + thousands(std::llround(*previous)) +
-                         "; the records go in world-rank order");
+        add(file, r,
+            std::string(what) + " " + thousands(std::llround(*v)) + " is more than record " +
+                std::to_string(previousRecord) + "'s " + thousands(std::llround(*previous)) +
+                "; the records go in world-rank order");
       previous = v;
       previousRecord = r;
     }
   }
 
   template <typename Record>
-  void checkFeatureFile(FeatureKind kind, std::string_view what, std::function<std::optional<double>(const Record&)> figure) {
+  void checkFeatureFile(FeatureKind kind, std::string_view what,
+                        std::function<std::optional<double>(const Record&)> figure) {
     const auto& f = featureFile(kind);
     const auto file = load(f.name, f.recordLength);
     if (!file) return;
     for (std::size_t r = 1; r <= file->count(); ++r) checkCountryFields(f.name, r, file->record(r), Record::kCountries);
-    if (figure)
-      checkRankOrder(f.name, *file, what, [&](std::string_view b) { return figure(Record::decode(b)); });
+    if (figure) checkRankOrder(f.name, *file, what, [&](std::string_view b) { return figure(Record::decode(b)); });
   }
 
   void checkFeatures() {

@@ -1,8 +1,8 @@
 // Packing: each CSV file in turn into its records, then the new folder swapped in.
 #include "pack.h"
 
-#include <stdio.h>  // renameat2
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -55,7 +55,8 @@ void groupRows(const fs::path& src, const Table& table, Open open, Add add, Clos
     if (block.firstLine == 0 || key != block.key) {
       if (block.firstLine != 0) close(block);
       if (!seen.insert(key).second)
-        in.fail("country", inQuotes(in.raw("country")) + " comes again after other countries; a country's rows go together");
+        in.fail("country",
+                inQuotes(in.raw("country")) + " comes again after other countries; a country's rows go together");
       open(in, country);
       block = Block{key, country, row.line, {}, 0};
     }
@@ -75,7 +76,9 @@ std::string packSubdivisions(const fs::path& src, const CountryNames& countries,
         if (!number) in.fail("country", inQuotes(in.raw("country")) + " is no name of countries.csv");
         header = countries.names[*number - 1];
       },
-      [&](const RowReader& in, Block& block) { block.records.push_back(SubdivisionRecord::entry(in.text("entry")).bytes); },
+      [&](const RowReader& in, Block& block) {
+        block.records.push_back(SubdivisionRecord::entry(in.text("entry")).bytes);
+      },
       [&](const Block& block) {
         const std::size_t n = block.records.size();
         if (n < 1 || n > static_cast<std::size_t>(SubdivisionRecord::kMaxEntries))
@@ -231,8 +234,10 @@ std::vector<PackedFile> packData(const fs::path& src, const fs::path& target) {
     written.push_back({"help3.txt", 0});
   }
   // mkdtemp makes the folder private; the data folder is for everyone to read.
-  fs::permissions(fresh.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec, ec);
+  fs::permissions(fresh.path,
+                  fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                      fs::perms::others_exec,
+                  ec);
   swapIn(fresh.path, dir);
   return written;
 }

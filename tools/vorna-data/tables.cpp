@@ -56,7 +56,9 @@ std::vector<Column> featureColumns(Column first, const std::array<CountryField, 
 std::vector<Table> makeRecordTables() {
   std::vector<Table> t;
 
-  t.push_back({"countries.csv", std::string(kCountryFile), CountryRecord::kLength,
+  t.push_back({"countries.csv",
+               std::string(kCountryFile),
+               CountryRecord::kLength,
                {{"name", T, CountryRecord::kNameWidth},
                 {"capital", T, CountryRecord::kCapitalWidth},
                 {"continent", I16},
@@ -92,7 +94,9 @@ std::vector<Table> makeRecordTables() {
                  out.number("divisionKind", c.divisionKind);
                }});
 
-  t.push_back({"local-names.csv", std::string(kLocalNamesFile), LocalNameRecord::kLength,
+  t.push_back({"local-names.csv",
+               std::string(kLocalNamesFile),
+               LocalNameRecord::kLength,
                {{"country", T, CountryRecord::kNameWidth}, {"localNames", T, LocalNameRecord::kLocalNamesWidth}},
                [](const RowReader& in, const CountryNames& countries) {
                  LocalNameRecord r;
@@ -111,7 +115,9 @@ std::vector<Table> makeRecordTables() {
                  out.text("localNames", r.localNames);
                }});
 
-  t.push_back({"index.csv", std::string(kIndexFile), IndexRecord::kLength,
+  t.push_back({"index.csv",
+               std::string(kIndexFile),
+               IndexRecord::kLength,
                {{"entryName", T, IndexRecord::kEntryNameWidth}, {"note", T, IndexRecord::kNoteWidth}},
                [](const RowReader& in, const CountryNames&) {
                  return IndexRecord{in.text("entryName"), in.text("note")}.encode();
@@ -122,7 +128,9 @@ std::vector<Table> makeRecordTables() {
                  out.text("note", r.note);
                }});
 
-  t.push_back({"aliases.csv", std::string(kAliasFile), AliasRecord::kLength,
+  t.push_back({"aliases.csv",
+               std::string(kAliasFile),
+               AliasRecord::kLength,
                {{"alias", T, AliasRecord::kAliasWidth}, {"listedAs", T, AliasRecord::kListedAsWidth}},
                [](const RowReader& in, const CountryNames&) {
                  return AliasRecord{in.text("alias"), in.text("listedAs")}.encode();
@@ -133,18 +141,18 @@ std::vector<Table> makeRecordTables() {
                  out.text("listedAs", r.listedAs);
                }});
 
-  t.push_back({"mountains.csv", std::string(featureFile(FeatureKind::Mountains).name), MountainRecord::kLength,
-               featureColumns({"name", T, MountainRecord::kNameWidth}, MountainRecord::kCountries,
-                              {{"elevationFeet", I16}}),
-               [](const RowReader& in, const CountryNames&) {
-                 return MountainRecord{in.text("name"), readCountries<3>(in), in.int16("elevationFeet")}.encode();
-               },
-               [](std::string_view b, RowWriter& out, const CountryNames&) {
-                 const auto r = MountainRecord::decode(b);
-                 out.text("name", r.name);
-                 writeCountries(out, r.countries);
-                 out.number("elevationFeet", r.elevationFeet);
-               }});
+  t.push_back(
+      {"mountains.csv", std::string(featureFile(FeatureKind::Mountains).name), MountainRecord::kLength,
+       featureColumns({"name", T, MountainRecord::kNameWidth}, MountainRecord::kCountries, {{"elevationFeet", I16}}),
+       [](const RowReader& in, const CountryNames&) {
+         return MountainRecord{in.text("name"), readCountries<3>(in), in.int16("elevationFeet")}.encode();
+       },
+       [](std::string_view b, RowWriter& out, const CountryNames&) {
+         const auto r = MountainRecord::decode(b);
+         out.text("name", r.name);
+         writeCountries(out, r.countries);
+         out.number("elevationFeet", r.elevationFeet);
+       }});
 
   t.push_back({"lakes.csv", std::string(featureFile(FeatureKind::Lakes).name), LakeRecord::kLength,
                featureColumns({"name", T, LakeRecord::kNameWidth}, LakeRecord::kCountries, {{"areaSqMiles", R}}),
@@ -182,18 +190,18 @@ std::vector<Table> makeRecordTables() {
                  out.number("areaSqMiles", r.areaSqMiles);
                }});
 
-  t.push_back({"high-cities.csv", std::string(featureFile(FeatureKind::HighCities).name), HighCityRecord::kLength,
-               featureColumns({"name", T, HighCityRecord::kNameWidth}, HighCityRecord::kCountries,
-                              {{"elevationFeet", I16}}),
-               [](const RowReader& in, const CountryNames&) {
-                 return HighCityRecord{in.text("name"), readCountries<1>(in), in.int16("elevationFeet")}.encode();
-               },
-               [](std::string_view b, RowWriter& out, const CountryNames&) {
-                 const auto r = HighCityRecord::decode(b);
-                 out.text("name", r.name);
-                 writeCountries(out, r.countries);
-                 out.number("elevationFeet", r.elevationFeet);
-               }});
+  t.push_back(
+      {"high-cities.csv", std::string(featureFile(FeatureKind::HighCities).name), HighCityRecord::kLength,
+       featureColumns({"name", T, HighCityRecord::kNameWidth}, HighCityRecord::kCountries, {{"elevationFeet", I16}}),
+       [](const RowReader& in, const CountryNames&) {
+         return HighCityRecord{in.text("name"), readCountries<1>(in), in.int16("elevationFeet")}.encode();
+       },
+       [](std::string_view b, RowWriter& out, const CountryNames&) {
+         const auto r = HighCityRecord::decode(b);
+         out.text("name", r.name);
+         writeCountries(out, r.countries);
+         out.number("elevationFeet", r.elevationFeet);
+       }});
 
   // The source column sits between the name and the country, as in the record.
   std::vector<Column> falls{{"name", T, WaterfallRecord::kNameWidth}, {"source", T, WaterfallRecord::kSourceWidth}};
@@ -268,14 +276,13 @@ const Table& cityTable(int n) {
   static const std::vector<Table> tables = [] {
     std::vector<Table> out;
     for (int i = 1; i <= kCityFileCount; ++i)
-      out.push_back({"cities-0" + std::to_string(i) + ".csv",
-                     cityFileName(i),
-                     kCityRecordLength,
-                     {{"country", T, CityGroupHeader::kCountryWidth},
-                      {"city", T, CityRecord::kNameWidth},
-                      {"population", R}},
-                     {},
-                     {}});
+      out.push_back(
+          {"cities-0" + std::to_string(i) + ".csv",
+           cityFileName(i),
+           kCityRecordLength,
+           {{"country", T, CityGroupHeader::kCountryWidth}, {"city", T, CityRecord::kNameWidth}, {"population", R}},
+           {},
+           {}});
     return out;
   }();
   return tables.at(static_cast<std::size_t>(n - 1));
