@@ -13,8 +13,8 @@ namespace vorna {
 namespace {
 
 const std::vector<std::pair<std::string, std::string>> kKnownKeys = {
-    {"printer", "file"},      {"printer", "command"}, {"printer", "encoding"}, {"companions", "physical_world"},
-    {"companions", "trivia"},
+    {"printer", "file"},      {"printer", "command"},  {"printer", "encoding"}, {"companions", "physical_world"},
+    {"companions", "trivia"}, {"companions", "world"},
 };
 
 }  // namespace
