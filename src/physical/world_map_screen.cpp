@@ -36,9 +36,7 @@ std::size_t rankBy(const std::vector<CountryRecord>& all, std::size_t r, float C
   return rank;
 }
 
-std::string rankText(std::size_t rank, std::size_t of) {
-  return rank == 0 ? "unknown" : std::to_string(rank) + " of " + std::to_string(of);
-}
+std::string rankText(std::size_t rank) { return rank == 0 ? "unknown" : std::to_string(rank); }
 
 void showCaption(Screen& screen, const std::string& text, int colour) {
   screen.setColour(colour, 1);
@@ -92,15 +90,21 @@ void showWorldMap(Session& session) {
   std::vector<std::size_t> highlighted;
   std::string caption = "Type a country's name to find it on the map.";
   int captionColour = 3;
+  bool notOnMap = false;
   for (;;) {
     drawMapFrame(screen, "The World");
     drawWorldMap(screen, map, highlighted);
+    if (notOnMap) {
+      screen.setColour(kHighlightColour, 1);
+      screen.printAt(23, 33, " not on the map ");
+    }
     showCaption(screen, caption, captionColour);
     screen.setColour(0, 1);
     screen.placeCursor(25, 1);
     const std::string line = screen.readLine("Country name (" + kEnterGlyph + " back to the menu): ");
     if (line.empty()) return;
     highlighted.clear();
+    notOnMap = false;
     std::size_t found = 0;
     for (std::size_t r = 1; r <= countries.size() && found == 0; ++r)
       if (typedNameMatches(trimRight(countries[r - 1].name), line)) found = r;
@@ -114,10 +118,11 @@ void showWorldMap(Session& session) {
     const auto continent = continentName(c.continent);
     const bool onTheMap =
         std::find(map.cells.begin(), map.cells.end(), static_cast<std::int16_t>(found)) != map.cells.end();
+    // At most 25 + 2 + 15 + 2 + 35 characters: the row holds the longest.
     caption = trimRight(c.name) + "  " + (continent ? *continent : std::string("(no continent)")) + "  area rank " +
-              rankText(rankBy(countries, found, &CountryRecord::area), countries.size()) + "  population rank " +
-              rankText(rankBy(countries, found, &CountryRecord::population), countries.size()) +
-              (onTheMap ? "" : "  (not on the map)");
+              rankText(rankBy(countries, found, &CountryRecord::area)) + "  population rank " +
+              rankText(rankBy(countries, found, &CountryRecord::population));
+    notOnMap = !onTheMap;
     captionColour = kHighlightColour;
   }
 }

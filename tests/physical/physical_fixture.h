@@ -31,9 +31,9 @@ inline void writePhysicalWorld() {
                                         MountainRecord{"Khan Tengri", {"Kazakhstan", "China", ""}, 22949}.encode(),
                                         MountainRecord{"Denali", {"United States", "", ""}, 20310}.encode()};
   for (int i = 4; i <= 24; ++i)
-    mountains.push_back(MountainRecord{"Nepal Peak " + std::to_string(i), {"Nepal", "", ""},
-                                       static_cast<std::int16_t>(20000 - 10 * i)}
-                            .encode());
+    mountains.push_back(
+        MountainRecord{"Nepal Peak " + std::to_string(i), {"Nepal", "", ""}, static_cast<std::int16_t>(20000 - 10 * i)}
+            .encode());
   mountains.push_back(MountainRecord{"Mont Blanc", {"France", "Italy", ""}, 15771}.encode());
   writeRecords("mountain.70r", mountains);
   writeRecords("Lakes.70R", {LakeRecord{"Caspian Sea", {"Kazakhstan", "Iran", ""}, 143000}.encode(),
@@ -54,10 +54,9 @@ inline void writePhysicalWorld() {
   writeRecords("Caves.700", {CaveRecord{"Mammoth Cave System, Kentucky         686 km", {"United States"}}.encode(),
                              CaveRecord{"Gouffre Berger, Isere                  31 km", {"France"}}.encode()});
   // France in three cells, Chad and Nepal in one each.
-  writeRecords("worldmap.70M",
-               {WorldMapCellRecord{10, 40, 1}.encode(), WorldMapCellRecord{10, 41, 1}.encode(),
-                WorldMapCellRecord{11, 40, 1}.encode(), WorldMapCellRecord{20, 42, 2}.encode(),
-                WorldMapCellRecord{15, 55, 3}.encode()});
+  writeRecords("worldmap.70M", {WorldMapCellRecord{10, 40, 1}.encode(), WorldMapCellRecord{10, 41, 1}.encode(),
+                                WorldMapCellRecord{11, 40, 1}.encode(), WorldMapCellRecord{20, 42, 2}.encode(),
+                                WorldMapCellRecord{15, 55, 3}.encode()});
 }
 
 // The data the build packed from data/ (ctest gives the build folder).

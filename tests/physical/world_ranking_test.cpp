@@ -37,14 +37,16 @@ TEST_F(WorldRankingTest, ShowsTwentyRowsAPageAndEndsAfterTheLastPage) {
   const auto& first = atRead(0);
   EXPECT_EQ(row(first, 1), laidOut({{30, "Mountains of the world"}}));
   EXPECT_EQ(row(first, 2), laidOut({{1, "Rank"}, {7, "Name"}, {35, "Countries"}, {72, "Elevation"}}));
-  EXPECT_EQ(row(first, 4), laidOut({{1, "   1"}, {7, "Mount Everest"}, {35, "China, Nepal"}, {61, "29,032 ft    8,849 m"}}));
+  EXPECT_EQ(row(first, 4),
+            laidOut({{1, "   1"}, {7, "Mount Everest"}, {35, "China, Nepal"}, {61, "29,032 ft    8,849 m"}}));
   EXPECT_EQ(row(first, 23, 1, 20), "  20  Nepal Peak 20 ");
   EXPECT_EQ(row(first, 25, 1, 53), " [E]scape  [P]rint  [C]ontinent  rank or name  <──╜ m");
   EXPECT_EQ(row(first, 25, 48, 10), "<──╜ more ");
   EXPECT_EQ(cellAt(first, 4, 7).fg, 15);
   const auto& second = atRead(1);
   EXPECT_EQ(row(second, 4, 1, 20), "  21  Nepal Peak 21 ");
-  EXPECT_EQ(row(second, 8), laidOut({{1, "  25"}, {7, "Mont Blanc"}, {35, "France, Italy"}, {61, "15,771 ft    4,807 m"}}));
+  EXPECT_EQ(row(second, 8),
+            laidOut({{1, "  25"}, {7, "Mont Blanc"}, {35, "France, Italy"}, {61, "15,771 ft    4,807 m"}}));
   EXPECT_EQ(row(second, 9), std::string(80, ' '));
   EXPECT_EQ(row(second, 25, 48, 10), "<──╜ menu ");
 }
@@ -68,8 +70,8 @@ TEST_F(WorldRankingTest, AContinentListsItsOwnRankBesideTheWorldRank) {
   const auto& europe = atRead(2);
   EXPECT_EQ(row(europe, 1), laidOut({{32, "Mountains of Europe"}}));
   EXPECT_EQ(row(europe, 2, 1, 17), "Rank World  Name ");
-  EXPECT_EQ(row(europe, 4), laidOut({{1, "   1     2"}, {13, "Khan Tengri"}, {35, "Kazakhstan, China"},
-                                     {61, "22,949 ft    6,995 m"}}));
+  EXPECT_EQ(row(europe, 4),
+            laidOut({{1, "   1     2"}, {13, "Khan Tengri"}, {35, "Kazakhstan, China"}, {61, "22,949 ft    6,995 m"}}));
   EXPECT_EQ(row(europe, 5, 1, 23), "   2    25  Mont Blanc ");
   EXPECT_EQ(row(europe, 6), std::string(80, ' '));
   const auto& asia = atRead(4);
