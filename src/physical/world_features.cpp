@@ -54,7 +54,7 @@ void takeFigureFromText(Feature& f, const std::string& text) {
     std::string digits;
     for (std::size_t i = from; i < at; ++i)
       if (line[i] != ',') digits += line[i];
-    if (digits.size() > 9) continue;
+    if (digits.empty() || digits.size() > 9) continue;
     const double value = std::stod(digits);
     std::string name = trimRight(line.substr(0, from > 0 && line[from - 1] == '(' ? from - 1 : from));
     std::string rest = line.substr(after);
