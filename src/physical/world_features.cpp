@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <type_traits>
 
 #include "console/cp437.h"
 #include "console/picture.h"
@@ -75,7 +76,7 @@ void takeFigureFromText(Feature& f, const std::string& text) {
 }
 
 template <typename Record>
-Feature featureOf(FeatureKind kind, const Record& r) {
+Feature featureOf(const Record& r) {
   Feature f;
   if constexpr (std::is_same_v<Record, CraterRecord> || std::is_same_v<Record, CaveRecord>) {
     takeFigureFromText(f, r.text);
@@ -93,7 +94,6 @@ Feature featureOf(FeatureKind kind, const Record& r) {
     setImperial(f, r.dropFeet, kMetresPerFoot);
     f.known = r.dropFeet != 0;  // 0: the drop is not recorded
   }
-  (void)kind;
   return f;
 }
 
@@ -114,13 +114,13 @@ void addCountries(Feature& f, const Record& r, const CountryTable& countries) {
 }
 
 template <typename Record>
-std::vector<Feature> rankRecords(FeatureKind kind, const RecordFile& file, const CountryTable& countries) {
+std::vector<Feature> rankRecords(const RecordFile& file, const CountryTable& countries) {
   std::vector<Feature> out;
   out.reserve(file.count());
   std::string lastName;
   for (std::size_t n = 1; n <= file.count(); ++n) {
     const Record r = Record::decode(file.record(n));
-    Feature f = featureOf(kind, r);
+    Feature f = featureOf(r);
     if (out.empty() || f.name != lastName) {
       lastName = f.name;
       f.worldRank = out.size() + 1;
@@ -182,21 +182,21 @@ std::string countryList(const Feature& feature) {
 std::vector<Feature> rankFeatures(FeatureKind kind, const RecordFile& file, const CountryTable& countries) {
   switch (kind) {
     case FeatureKind::Mountains:
-      return rankRecords<MountainRecord>(kind, file, countries);
+      return rankRecords<MountainRecord>(file, countries);
     case FeatureKind::Lakes:
-      return rankRecords<LakeRecord>(kind, file, countries);
+      return rankRecords<LakeRecord>(file, countries);
     case FeatureKind::Rivers:
-      return rankRecords<RiverRecord>(kind, file, countries);
+      return rankRecords<RiverRecord>(file, countries);
     case FeatureKind::Islands:
-      return rankRecords<IslandRecord>(kind, file, countries);
+      return rankRecords<IslandRecord>(file, countries);
     case FeatureKind::HighCities:
-      return rankRecords<HighCityRecord>(kind, file, countries);
+      return rankRecords<HighCityRecord>(file, countries);
     case FeatureKind::Waterfalls:
-      return rankRecords<WaterfallRecord>(kind, file, countries);
+      return rankRecords<WaterfallRecord>(file, countries);
     case FeatureKind::Craters:
-      return rankRecords<CraterRecord>(kind, file, countries);
+      return rankRecords<CraterRecord>(file, countries);
     case FeatureKind::Caves:
-      return rankRecords<CaveRecord>(kind, file, countries);
+      return rankRecords<CaveRecord>(file, countries);
   }
   return {};
 }
