@@ -30,6 +30,8 @@ void ScriptedTerminal::typeKeys(std::string text) {
 
 void ScriptedTerminal::type(std::string line) { typeKeys(std::move(line) + "\n"); }
 
+void ScriptedTerminal::pressEscape() { keys_.push_back({Key::Kind::Escape, 0}); }
+
 void ScriptedTerminal::present(const Page& page, int cursorRow, int cursorColumn, int border) {
   last = Snapshot{page, cursorRow, cursorColumn, border};
 }

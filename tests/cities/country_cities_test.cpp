@@ -98,18 +98,41 @@ TEST(RankByPopulation, SortsOnlyTheFirstKPlacesAndLeavesTiesAsItsExchangesDo) {
   EXPECT_EQ(populations, (std::vector<float>{3, 2, 2, 1, 9}));
 }
 
-TEST_F(CountryCitiesTest, TwentyTwoCitiesPauseThenOfferOverAnEmptyArea) {
+TEST_F(CountryCitiesTest, TwentyTwoCitiesFillThePageAndTheOfferStandsBelowIt) {
   writeCityFile(2, {{"Chad", numberedCities(22)}});
+  type({"", ""});
+  list();
+  ASSERT_EQ(terminal_.reads.size(), 2u);  // no page wait before the offer
+  const auto& offer = atRead(1);
+  EXPECT_EQ(trimRight(row(offer, 3, 8, 26)), "City 001");
+  EXPECT_EQ(trimRight(row(offer, 24, 8, 26)), "City 022");
+  EXPECT_EQ(row(offer, 1, 30, 17), " 22 cities listed");
+  EXPECT_EQ(trimRight(row(offer, 25)), std::string(20, ' ') + "[P]rint this list        <──╜ for menu");
+}
+
+TEST_F(CountryCitiesTest, TwentyThreeCitiesPauseWithTheEscapeWait) {
+  writeCityFile(2, {{"Chad", numberedCities(23)}});
   type({"", "", ""});
   list();
   const auto& pause = atRead(1);
-  EXPECT_EQ(trimRight(row(pause, 3, 8, 26)), "City 001");
   EXPECT_EQ(trimRight(row(pause, 24, 8, 26)), "City 022");
   EXPECT_EQ(row(pause, 25, 25, 30), "[E]scape    <──╜  to continue ");
-  const auto& offer = atRead(2);
-  for (int r = 3; r <= 23; ++r) EXPECT_EQ(trimRight(row(offer, r)), "") << r;
-  EXPECT_EQ(row(offer, 1, 30, 17), " 22 cities listed");
-  EXPECT_EQ(trimRight(row(offer, 24)), std::string(20, ' ') + "[P]rint this list        <──╜ for menu");
+  EXPECT_EQ(trimRight(row(atRead(2), 3, 8, 26)), "City 023");
+  EXPECT_EQ(trimRight(row(atRead(2), 24)), std::string(20, ' ') + "[P]rint this list        <──╜ for menu");
+}
+
+TEST_F(CountryCitiesTest, CountsSayCityForOneAndGroupThousands) {
+  const struct {
+    int cities;
+    std::string shown;
+  } cases[] = {{1, " 1 city listed  "}, {2, " 2 cities listed"}, {1234, " 1,234 cities listed"}};
+  for (const auto& c : cases) {
+    terminal_.reads.clear();
+    writeCityFile(2, {{"Chad", numberedCities(c.cities)}});
+    type({"", "E", "E"});
+    list();
+    EXPECT_EQ(row(atRead(1), 1, 30, static_cast<int>(c.shown.size())), c.shown) << c.cities;
+  }
 }
 
 TEST_F(CountryCitiesTest, EscapeAtAPauseEndsWithoutTheOfferAndAnyOtherReplyGoesOn) {
