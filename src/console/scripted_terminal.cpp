@@ -41,7 +41,8 @@ Key ScriptedTerminal::readKey() {
   if (keys_.empty()) return Key{Key::Kind::EndOfInput, 0};
   Key key = keys_.front();
   keys_.pop_front();
-  atLineStart_ = key.kind == Key::Kind::Enter;
+  // Escape is pressed where it ends the read, as Enter does.
+  atLineStart_ = key.kind == Key::Kind::Enter || key.kind == Key::Kind::Escape;
   return key;
 }
 

@@ -244,6 +244,18 @@ TEST_F(CitySearchTest, PrintedListPagesOf66LinesAndReturnsToTheMenu) {
   for (std::size_t i = 143; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
+TEST_F(CitySearchTest, PrintedListWhoseHitsFillThePageEndsOnIt) {
+  writeCityFile(2, {{"Chad", numberedCities(55)}});
+  type({"2", "", "", "", "P", ""});
+  search();
+  const auto& lines = printed();
+  // 3 heading lines and 55 hits, then the count and the footer: one page of 66.
+  ASSERT_EQ(lines.size(), 66u);
+  EXPECT_EQ(lines[57].substr(0, 13), "     City 055");
+  EXPECT_EQ(lines[59], std::string(14, ' ') + " 55 cities have a population of at least      0,000");
+  EXPECT_EQ(lines[61], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+}
+
 TEST_F(CitySearchTest, PrintedListOfNothingIsOnePageOf66Lines) {
   writeCityFile(1, {{"Brazil", {{"C", 250}}}});
   type({"2", "300000", "p", ""});

@@ -236,6 +236,19 @@ TEST_F(CountryCitiesTest, RankingHasNoLimitOf625) {
   EXPECT_EQ(row(offer, 20, 1, 67), " 700   " + padded("City 700", 50) + "     1,000");
 }
 
+TEST_F(CountryCitiesTest, PrintoutWhoseRowsFillThePageEndsOnItWithTheFooter) {
+  writeCityFile(2, {{"Chad", numberedCities(53)}});
+  type({"", "", "", "p", "", ""});
+  list();
+  const auto& lines = printed();
+  // 4 heading lines and 53 rows fill the page's 57 lines; the footer closes it.
+  ASSERT_EQ(lines.size(), 65u);
+  EXPECT_EQ(lines[56].substr(0, 15), " 53    City 053");
+  EXPECT_EQ(lines[57], "");
+  EXPECT_EQ(lines[58], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  for (std::size_t i = 59; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
+}
+
 TEST_F(CountryCitiesTest, PrintoutPagesOf66LinesWithHeadingAndFooter) {
   writeCityFile(2, {{"Chad", numberedCities(60)}});
   type({"", "", "", "p", "", ""});
