@@ -1,10 +1,9 @@
 // The countries of one continent, on screen 21 a page and on paper 55 lines a page.
 #include "continents/continent_countries.h"
 
-#include <vector>
-
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "console/cp437.h"
 #include "console/paginator.h"
