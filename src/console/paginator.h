@@ -63,7 +63,7 @@ class PaperPages {
 
  private:
   Printer& printer_;
-  const PaperLayout& layout_;
+  PaperLayout layout_;
   std::function<void()> onPageBreak_;
   int line_;
 };
