@@ -117,9 +117,9 @@ void showContinentRecords(Session& session) {
     // The third band has two kinds, so its third column holds the prompt.
     screen.setColour(0, 1);
     screen.placeCursor(25, 60);
-    const std::string line = screen.readLine("[P]rint  " + kEnterGlyph + " ");
-    if (!isCommand(line, 'P')) return;
-    readyPrinter(screen);
+    const auto line = screen.readLineOrEscape("[P]rint  " + kEnterGlyph + " ");
+    if (!line || !isCommand(*line, 'P')) return;
+    askReadyPrinter(screen);
     printRecords(session, records);
   }
 }

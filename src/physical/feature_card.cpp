@@ -34,7 +34,7 @@ void showCountriesOnMap(Session& session, const Feature& f, const WorldMap& map)
   screen.printAt(24, 1, countryList(f).substr(0, 79));
   screen.setColour(0, 1);
   screen.placeCursor(25, 30);
-  screen.readLine(kEnterGlyph + "  back to the card ");
+  screen.readLineOrEscape(kEnterGlyph + "  back to the card ");
 }
 
 }  // namespace
@@ -96,8 +96,8 @@ void showFeatureCard(Session& session, FeatureKind kind, const std::vector<Featu
 
     screen.setColour(0, 1);
     screen.placeCursor(25, 20);
-    const std::string answer = screen.readLine("[M]ap of its countries    " + kEnterGlyph + "  back to the list ");
-    if (!isCommand(answer, 'M')) return;
+    const auto answer = screen.readLineOrEscape("[M]ap of its countries    " + kEnterGlyph + "  back to the list ");
+    if (!answer || !isCommand(*answer, 'M')) return;
     showCountriesOnMap(session, f, map);
   }
 }

@@ -1,18 +1,17 @@
-// The ready-printer prompt.
+// The ready-printer prompt on row 25.
 #include "physical/print_offer.h"
 
+#include "console/paginator.h"
 #include "console/screen_routines.h"
 
 namespace vorna {
 
-void readyPrinter(Screen& screen) {
+void askReadyPrinter(Screen& screen) {
+  static const PrinterPrompt prompt{25, 25, "    ready printer and " + kEnterGlyph + "    ",
+                                    "        now printing         ", false};
   screen.setColour(0, 1);
   screen.printAt(25, 1, std::string(79, ' '));
-  screen.placeCursor(25, 25);
-  screen.readLine("    ready printer and " + kEnterGlyph + "    ");
-  screen.setColour(0, 1);
-  screen.printAt(25, 1, std::string(79, ' '));
-  screen.printAt(25, 25, "        now printing         ");
+  readyPrinter(screen, prompt);
 }
 
 }  // namespace vorna

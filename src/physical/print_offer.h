@@ -5,8 +5,8 @@
 
 namespace vorna {
 
-// "ready printer and <──╜" on row 25, then "now printing" in its place; the caller
-// prints and finishes the printout.
-void readyPrinter(Screen& screen);
+// Row 25 cleared, then "ready printer and <──╜" there and "now printing" in its place;
+// the caller prints and finishes the printout.
+void askReadyPrinter(Screen& screen);
 
 }  // namespace vorna

@@ -101,8 +101,9 @@ void showWorldMap(Session& session) {
     showCaption(screen, caption, captionColour);
     screen.setColour(0, 1);
     screen.placeCursor(25, 1);
-    const std::string line = screen.readLine("Country name (" + kEnterGlyph + " back to the menu): ");
-    if (line.empty()) return;
+    const auto typed = screen.readLineOrEscape("Country name (" + kEnterGlyph + " back to the menu): ");
+    if (!typed || typed->empty()) return;
+    const std::string& line = *typed;
     highlighted.clear();
     notOnMap = false;
     std::size_t found = 0;

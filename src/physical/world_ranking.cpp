@@ -163,15 +163,17 @@ void showWorldRanking(Session& session, FeatureKind kind) {
     const bool last = first + kPageRows >= l.shown.size();
     screen.setColour(0, 1);
     screen.placeCursor(25, 1);
-    const std::string line =
-        screen.readLine(" [E]scape  [P]rint  [C]ontinent  rank or name  " + kEnterGlyph + (last ? " menu " : " more "));
+    const auto typed = screen.readLineOrEscape(" [E]scape  [P]rint  [C]ontinent  rank or name  " + kEnterGlyph +
+                                               (last ? " menu " : " more "));
+    if (!typed) return;
+    const std::string& line = *typed;
     if (line.empty()) {
       if (last) return;
       first += kPageRows;
     } else if (isCommand(line, 'E')) {
       return;
     } else if (isCommand(line, 'P')) {
-      readyPrinter(screen);
+      askReadyPrinter(screen);
       printListing(session, l);
     } else if (isCommand(line, 'C')) {
       showNotice(screen, kContinentChoice);

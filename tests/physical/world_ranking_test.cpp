@@ -51,14 +51,29 @@ TEST_F(WorldRankingTest, ShowsTwentyRowsAPageAndEndsAfterTheLastPage) {
   EXPECT_EQ(row(second, 25, 48, 10), "<──╜ menu ");
 }
 
-TEST_F(WorldRankingTest, EAndEscapeEndTheList) {
-  for (const char* line : {"E", "e"}) {
-    terminal_.reads.clear();
-    type({line, "should not be read"});
+TEST_F(WorldRankingTest, EAndTheEscapeKeyEndTheList) {
+  for (const char* line : {"E", "e", ""}) {
+    terminal_ = ScriptedTerminal{};
+    if (*line)
+      type({line});
+    else
+      terminal_.pressEscape();
+    type({"should not be read"});
     rank(FeatureKind::Mountains);
     EXPECT_EQ(terminal_.reads.size(), 1u) << line;
-    terminal_ = ScriptedTerminal{};
   }
+}
+
+TEST_F(WorldRankingTest, TheEscapeKeyLeavesTheCardTheMapAndTheRecords) {
+  // The card, then its map, then the list again.
+  type({"1", "M"});
+  terminal_.pressEscape();
+  terminal_.pressEscape();
+  type({"E", "not read"});
+  rank(FeatureKind::Mountains);
+  ASSERT_EQ(terminal_.reads.size(), 5u);
+  EXPECT_NE(row(atRead(3), 1).find("Mount Everest"), std::string::npos);
+  EXPECT_EQ(row(atRead(4), 1, 30, 22), "Mountains of the world");
 }
 
 TEST_F(WorldRankingTest, AContinentListsItsOwnRankBesideTheWorldRank) {
