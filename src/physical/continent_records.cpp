@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "countries/country_file.h"
@@ -33,16 +34,24 @@ std::string entry(FeatureKind kind, const Feature& f) {
   return (name + figure).substr(0, width);
 }
 
+// 66 lines a page; every line counts, the continents run on across the break.
+constexpr PaperLayout kPaper{.pageLines = 60, .gapLines = 6, .footerLines = 3, .fillTo = 66};
+
 void printRecords(Session& session, const ContinentRecords& records) {
   Printer& p = session.printer;
+  PaperPages pages(p, kPaper);
   p.beginList();
+  pages.nextRow();
   p.advanceToColumn(28);
   p.printText("Records of the continents", true);
   for (std::size_t c = 0; c < kRecordContinents.size(); ++c) {
-    p.emptyLines(1);
+    pages.nextRow();
+    p.endLine();
+    pages.nextRow();
     p.printText(continentLabel(kRecordContinents[c]), true);
     for (int k = 0; k < kFeatureKindCount; ++k) {
       const auto kind = static_cast<FeatureKind>(k);
+      pages.nextRow();
       p.advanceToColumn(3);
       p.printText(kindText(kind).record);
       p.advanceToColumn(22);
@@ -62,6 +71,7 @@ void printRecords(Session& session, const ContinentRecords& records) {
   p.emptyLines(2);
   p.advanceToColumn(55);
   p.printText(kHardcopyFooter, true);
+  pages.finish();
   finishPrintout(session.screen, p);
 }
 

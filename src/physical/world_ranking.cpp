@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "countries/country_file.h"
@@ -100,6 +101,10 @@ void drawPage(Screen& screen, const Listing& l, std::size_t first) {
   }
 }
 
+// 66 lines a page: the heads again at the top of every page after the first.
+constexpr PaperLayout kPaper{
+    .firstLine = 3, .pageLines = 60, .gapLines = 6, .restartLine = 1, .footerLines = 3, .fillTo = 66};
+
 void printListing(Session& session, const Listing& l) {
   Printer& p = session.printer;
   p.beginList();
@@ -108,13 +113,19 @@ void printListing(Session& session, const Listing& l) {
   p.emptyLines(1);
   writeHeads(p, l);
   p.endLine();
+  PaperPages pages(p, kPaper, [&] {
+    writeHeads(p, l);
+    p.endLine();
+  });
   for (std::size_t i = 0; i < l.shown.size(); ++i) {
+    pages.nextRow();
     writeRow(p, l, i);
     p.endLine();
   }
   p.emptyLines(2);
   p.advanceToColumn(55);
   p.printText(kHardcopyFooter, true);
+  pages.finish();
   finishPrintout(session.screen, p);
 }
 

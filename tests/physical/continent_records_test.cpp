@@ -45,14 +45,17 @@ TEST_F(ContinentRecordsTest, PPrintsEveryRecordInBothUnits) {
   run([&] { showContinentRecords(session_); });
   ASSERT_EQ(terminal_.reads.size(), 3u);
   const auto& p = printed();
-  ASSERT_EQ(p.size(), 1 + 7 * 10 + 2 + 1u);
+  // Two pages of 66 lines: the break after the 60th.
+  ASSERT_EQ(p.size(), 132u);
   EXPECT_EQ(p[0], std::string(27, ' ') + "Records of the continents");
   EXPECT_EQ(p[1], "");
   EXPECT_EQ(p[2], "North America");
   EXPECT_EQ(p[3], "  Highest mountain   Denali                                 20,310 ft    6,190 m");
   EXPECT_EQ(p[4], "  Largest lake       none listed");
   EXPECT_EQ(p[24], "  Largest lake       Caspian Sea                        143,000 mi²  370,368 km²");
-  EXPECT_EQ(p.back(), std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(p[60], "");
+  EXPECT_EQ(p[65], "");
+  EXPECT_EQ(p[79], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
 }
 
 }  // namespace

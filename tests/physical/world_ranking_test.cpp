@@ -121,12 +121,31 @@ TEST_F(WorldRankingTest, PPrintsTheWholeListAndTheSamePageStands) {
   EXPECT_EQ(row(atRead(1), 25, 25, 30), "    ready printer and <──╜    ");
   EXPECT_EQ(row(atRead(2), 4, 1, 20), "   1  Mount Everest ");
   const auto& p = printed();
-  ASSERT_EQ(p.size(), 1u + 1 + 1 + 25 + 2 + 1);
+  // A page of 66 lines: title, heads, 25 rows, the footer, and the page filled.
+  ASSERT_EQ(p.size(), 66u);
   EXPECT_EQ(p[0], std::string(29, ' ') + "Mountains of the world");
   EXPECT_EQ(p[2], "Rank  Name                        Countries                            Elevation");
   EXPECT_EQ(p[3], "   1  Mount Everest               China, Nepal              29,032 ft    8,849 m");
   EXPECT_EQ(p[27].substr(0, 16), "  25  Mont Blanc");
-  EXPECT_EQ(p.back(), std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(p[30], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(p.back(), "");
+}
+
+TEST_F(WorldRankingTest, APrintoutOfManyPagesRepeatsTheHeadsOnEach) {
+  std::vector<std::string> many;
+  for (int i = 1; i <= 70; ++i)
+    many.push_back(MountainRecord{"Peak " + std::to_string(i), {"Nepal", "", ""}, 20000}.encode());
+  writeRecords("mountain.70r", many);
+  type({"P", "", "E"});
+  rank(FeatureKind::Mountains);
+  const auto& p = printed();
+  ASSERT_EQ(p.size(), 132u);
+  EXPECT_EQ(p[59].substr(0, 13), "  57  Peak 57");
+  for (std::size_t i = 60; i < 66; ++i) EXPECT_EQ(p[i], "") << i;
+  EXPECT_EQ(p[66], p[2]);
+  EXPECT_EQ(p[67].substr(0, 13), "  58  Peak 58");
+  EXPECT_EQ(p[79].substr(0, 13), "  70  Peak 70");
+  EXPECT_EQ(p[82], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
 }
 
 TEST_F(WorldRankingTest, FiguresOfEveryKindInBothUnitsRoundedToTheUnit) {
