@@ -43,6 +43,18 @@ def leaf(node, *path):
     return clean(node) if isinstance(node, str) else None
 
 
+def joined(node, key):
+    """A field's text, or its parts' texts joined ("fresh water lake(s)", "salt water lake(s)")."""
+    whole = leaf(node, key)
+    if whole:
+        return whole
+    parts = node.get(key) if isinstance(node, dict) else None
+    if not isinstance(parts, dict):
+        return None
+    texts = [leaf(parts, k.strip()) for k in parts if k.strip() != "note"]
+    return "; ".join(t for t in texts if t) or None
+
+
 def extract(profile, folder):
     geo = profile.get("Geography") or {}
     out = {"folder": folder,
@@ -52,8 +64,8 @@ def extract(profile, folder):
            "capital": leaf(profile, "Government", "Capital", "name"),
            "highest": leaf(geo, "Elevation", "highest point"),
            "lowest": leaf(geo, "Elevation", "lowest point"),
-           "rivers": leaf(geo, "Major rivers (by length in km)"),
-           "lakes": leaf(geo, "Major lakes (area sq km)")}
+           "rivers": joined(geo, "Major rivers (by length in km)"),
+           "lakes": joined(geo, "Major lakes (area sq km)")}
     bounds = geo.get("Land boundaries") or {}
     out["borders"] = {k.strip(): leaf(bounds, k.strip()) for k in bounds
                       if k.strip() != "note" and leaf(bounds, k.strip())}

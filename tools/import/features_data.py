@@ -11,13 +11,13 @@ point, its figure is used so that both agree; Everest takes the 2020 survey inst
 MOUNTAINS = """
 Mount Everest         | CN NP    | 29032 ft | survey 2020 (8,848.86 m)
 K2                    | PK CN    | 8611 m | factbook 2015
-Kangchenjunga         | NP IN    | 8598 m | factbook 2015
+Kangchenjunga         | NP IN    | 8586 m | factbook 2026
 Lhotse                | NP CN    | 8516 m | factbook 2015
-Makalu                | NP CN    | 8463 m | factbook 2015
-Cho Oyu               | NP CN    | 8201 m | factbook 2015
+Makalu                | NP CN    | 8485 m | factbook 2026
+Cho Oyu               | NP CN    | 8188 m | factbook 2026
 Dhaulagiri I          | NP       | 8167 m | factbook 2015
-Manaslu               | NP       | 8163 m | factbook 2015
-Nanga Parbat          | PK       | 8125 m | factbook 2015
+Manaslu               | NP       | 8163 m | survey (Nepal)
+Nanga Parbat          | PK       | 8126 m | survey
 Annapurna I           | NP       | 8091 m | factbook 2015
 Gasherbrum I          | PK CN    | 8080 m | survey
 Broad Peak            | PK CN    | 8051 m | survey
@@ -55,7 +55,7 @@ Muztagh Ata           | CN       | 7546 m | survey
 Changtse              | CN       | 7543 m | survey
 Kula Kangri           | CN       | 7538 m | survey
 Qullai Ismoili Somoni | TJ       | 7495 m | factbook 2015
-Noshaq                | AF PK    | 7485 m | factbook 2015
+Noshaq                | AF PK    | 7492 m | factbook 2026
 Jongsong Peak         | NP IN CN | 7462 m | survey
 Jengish Chokusu       | KG CN    | 7439 m | factbook 2015
 Kabru North           | NP IN    | 7412 m | survey
@@ -80,7 +80,7 @@ Trisul                | IN       | 7120 m | survey
 Korzhenevskaya Peak   | TJ       | 7105 m | survey
 Saipal                | NP       | 7031 m | survey
 Spantik               | PK       | 7027 m | survey
-Khan Tengri           | KZ KG CN | 6995 m | factbook 2015
+Khan Tengri           | KZ KG CN | 7010 m | factbook 2026
 Machapuchare          | NP       | 6993 m | survey
 Ulugh Muztagh         | CN       | 6973 m | survey
 Ama Dablam            | NP       | 6812 m | survey
@@ -88,11 +88,11 @@ Kailash               | CN       | 6638 m | survey
 Shivling              | IN       | 6543 m | survey
 Amne Machin           | CN       | 6282 m | survey
 Stok Kangri           | IN       | 6153 m | survey
-Mount Damavand        | IR       | 5671 m | factbook 2015
-Mount Elbrus          | RU       | 5633 m | factbook 2015
+Mount Damavand        | IR       | 5625 m | factbook 2026
+Mount Elbrus          | RU       | 5642 m | factbook 2026
 Dykh-Tau              | RU       | 5205 m | survey
-Shkhara               | GE RU    | 5201 m | factbook 2015
-Mount Ararat          | TR       | 5166 m | factbook 2015
+Shkhara               | GE RU    | 5193 m | factbook 2026
+Mount Ararat          | TR       | 5137 m | factbook 2026
 Koshtan-Tau           | RU       | 5152 m | survey
 Kazbek                | GE       | 5054 m | survey
 Talgar Peak           | KZ       | 4979 m | survey
@@ -102,33 +102,33 @@ Klyuchevskaya Sopka   | RU       | 4750 m | survey
 Puncak Trikora        | ID       | 4750 m | survey
 Mount Wilhelm         | PG       | 4509 m | factbook 2015
 Belukha               | RU KZ    | 4506 m | survey
-Bazarduzu Dagi        | AZ RU    | 4485 m | factbook 2015
+Bazarduzu Dagi        | AZ RU    | 4466 m | factbook 2026
 Khuiten Peak          | MN CN    | 4374 m | factbook 2015
 Mount Giluwe          | PG       | 4368 m | survey
 Adelunga Toghi        | UZ       | 4301 m | factbook 2015
-Mount Kinabalu        | MY       | 4100 m | factbook 2015
+Mount Kinabalu        | MY       | 4095 m | factbook 2026
 Aragats               | AM       | 4090 m | factbook 2015
 Mount Suphan          | TR       | 4058 m | survey
 Yu Shan               | TW       | 3952 m | factbook 2015
 Mount Erciyes         | TR       | 3917 m | survey
 Mount Kerinci         | ID       | 3805 m | survey
 Mount Fuji            | JP       | 3776 m | factbook 2015
-Jabal an Nabi Shu'ayb | YE       | 3760 m | factbook 2015
+Jabal an Nabi Shu'ayb | YE       | 3666 m | factbook 2026
 Mount Rinjani         | ID       | 3726 m | survey
 Semeru                | ID       | 3676 m | survey
 Cheekha Dar           | IQ IR    | 3611 m | factbook 2015
 Kita-dake             | JP       | 3193 m | survey
 Fansipan              | VN       | 3144 m | factbook 2015
 Ayrybaba              | TM UZ    | 3139 m | factbook 2015
-Jabal Sawda           | SA       | 3133 m | factbook 2015
+Jabal Sawda           | SA       | 3000 m | factbook 2026 (As Sarawat range)
 Qurnat as Sawda       | LB       | 3088 m | factbook 2015
-Jabal Shams           | OM       | 2980 m | factbook 2015
+Jabal Shams           | OM       | 3004 m | factbook 2026
 Tatamailau            | TL       | 2963 m | factbook 2015
 Mount Apo             | PH       | 2954 m | factbook 2015
 Phu Bia               | LA       | 2817 m | factbook 2015
 Mount Hermon          | SY LB    | 2814 m | factbook 2015
 Paektu Mountain       | KP CN    | 2744 m | factbook 2015
-Doi Inthanon          | TH       | 2576 m | factbook 2015
+Doi Inthanon          | TH       | 2565 m | factbook 2026
 Pidurutalagala        | LK       | 2524 m | factbook 2015
 Mount Olympus         | CY       | 1951 m | factbook 2015
 Hallasan              | KR       | 1950 m | factbook 2015
@@ -136,19 +136,19 @@ Jabal Umm ad Dami     | JO       | 1854 m | factbook 2015
 Bukit Pagon           | BN MY    | 1850 m | factbook 2015
 Phnom Aural           | KH       | 1810 m | factbook 2015
 Jabal Yibir           | AE       | 1527 m | factbook 2015
-Keokradong            | BD       | 1230 m | factbook 2015
+Mowdok Taung          | BD       | 1060 m | factbook 2026
 Har Meron             | IL       | 1208 m | factbook 2015
 Tall Asur             | PS       | 1022 m | factbook 2015
 Tai Mo Shan           | HK       | 958 m | factbook 2015
-unnamed elevation     | KW       | 306 m | factbook 2015
+unnamed elevation     | KW       | 300 m | factbook 2026
 Coloane Alto          | MO       | 172 m | factbook 2015
 Bukit Timah           | SG       | 166 m | factbook 2015
-Jabal ad Dukhan       | BH       | 122 m | factbook 2015
+Jabal ad Dukhan       | BH       | 135 m | factbook 2026
 Tuwayyir al Hamir     | QA       | 103 m | factbook 2015
-unnamed, Villingili   | MV       | 2.4 m | factbook 2015
+unnamed, Villingili   | MV       | 5 m | factbook 2026
 Gamlang Razi          | MM       | 5870 m | factbook 2015
 
-Mont Blanc            | FR IT    | 4807 m | factbook 2015
+Mont Blanc            | FR IT    | 4810 m | factbook 2026
 Mt. Blanc Courmayeur  | IT       | 4748 m | factbook 2015
 Dufourspitze          | CH       | 4634 m | factbook 2015
 Dom                   | CH       | 4545 m | survey
@@ -195,7 +195,7 @@ Mount Pico            | PT       | 2351 m | factbook 2015
 Snohetta              | NO       | 2286 m | survey
 Beerenberg            | NO       | 2277 m | factbook 2015
 Midzor                | RS BG    | 2169 m | factbook 2015
-Kebnekaise            | SE       | 2111 m | factbook 2015
+Kebnekaise            | SE       | 2100 m | factbook 2026 (south peak)
 Hvannadalshnukur      | IS       | 2110 m | factbook 2015
 Hoverla               | UA       | 2061 m | factbook 2015
 Bardarbunga           | IS       | 2009 m | survey
@@ -208,7 +208,7 @@ Herdubreid            | IS       | 1682 m | survey
 Eyjafjallajokull      | IS       | 1651 m | survey
 Snezka                | CZ PL    | 1602 m | factbook 2015
 Hekla                 | IS       | 1491 m | survey
-Ben Nevis             | GB       | 1343 m | factbook 2015
+Ben Nevis             | GB       | 1345 m | factbook 2026
 Halti                 | FI NO    | 1328 m | factbook 2015
 Snowdon               | GB       | 1085 m | survey
 Carrauntoohil         | IE       | 1041 m | factbook 2015
@@ -216,7 +216,7 @@ Kekes                 | HU       | 1014 m | factbook 2015
 Scafell Pike          | GB       | 978 m | survey
 Slaettaratindur       | FO       | 882 m | factbook 2015
 Mount Scenery         | NL       | 862 m | factbook 2015
-Monte Titano          | SM       | 755 m | factbook 2015
+Monte Titano          | SM       | 739 m | factbook 2026
 Botrange              | BE       | 694 m | factbook 2015
 Snaefell (Man)        | IM       | 621 m | factbook 2015
 Buurgplaatz           | LU       | 559 m | factbook 2015
@@ -228,8 +228,8 @@ Gaizinkalns           | LV       | 312 m | factbook 2015
 Aukstojas             | LT       | 294 m | factbook 2015
 Ta' Dmejrek           | MT       | 253 m | factbook 2015
 Mollehoj              | DK       | 171 m | factbook 2015
-unnamed, Jersey       | JE       | 143 m | factbook 2015
-Mont Agel             | MC       | 140 m | factbook 2015
+Les Platons           | JE       | 136 m | factbook 2026
+Chemin des Revoires   | MC       | 162 m | factbook 2026 (on Mont Agel)
 unnamed, Sark         | GG       | 114 m | factbook 2015
 Vatican Hill          | VA       | 77 m | factbook 2015
 
@@ -237,63 +237,63 @@ Kilimanjaro           | TZ       | 5895 m | factbook 2015
 Mount Kenya           | KE       | 5199 m | factbook 2015
 Margherita Peak       | CD UG    | 5110 m | factbook 2015
 Mount Meru            | TZ       | 4566 m | survey
-Ras Dashen            | ET       | 4533 m | factbook 2015
+Ras Dejen             | ET       | 4550 m | factbook 2026
 Karisimbi             | RW CD    | 4519 m | factbook 2015
 Mount Elgon           | UG KE    | 4321 m | survey
 Toubkal               | MA       | 4165 m | factbook 2015
-Mount Cameroon        | CM       | 4095 m | factbook 2015
+Mount Cameroon        | CM       | 4045 m | factbook 2026
 Thabana Ntlenyana     | LS       | 3482 m | factbook 2015
-Emi Koussi            | TD       | 3415 m | factbook 2015
+Emi Koussi            | TD       | 3445 m | factbook 2026
 Njesuthi              | ZA LS    | 3408 m | factbook 2015
 Kinyeti               | SS       | 3187 m | factbook 2015
-Jebel Marra           | SD       | 3071 m | factbook 2015
+Jebel Marra           | SD       | 3042 m | factbook 2026
 Soira                 | ER       | 3018 m | factbook 2015
 Pico Basile           | GQ       | 3008 m | factbook 2015
-Tahat                 | DZ       | 3003 m | factbook 2015
+Tahat                 | DZ       | 2908 m | factbook 2026
 Sapitwa               | MW       | 3002 m | factbook 2015
 Maromokotro           | MG       | 2876 m | factbook 2015
 Pico do Fogo          | CV       | 2829 m | factbook 2015
-Heha                  | BI       | 2670 m | factbook 2015
+Heha (Mukike Range)   | BI       | 2685 m | factbook 2026
 Mount Catherine       | EG       | 2629 m | factbook 2015
 Moco                  | AO       | 2620 m | factbook 2015
-Konigstein            | NA       | 2606 m | factbook 2015
+Konigstein            | NA       | 2573 m | factbook 2026
 Mount Nyangani        | ZW       | 2592 m | factbook 2015
 Monte Binga           | MZ ZW    | 2436 m | factbook 2015
 Chappal Waddi         | NG       | 2419 m | factbook 2015
-Shimbiris             | SO       | 2416 m | factbook 2015
+Shimbiris             | SO       | 2460 m | factbook 2026
 Karthala              | KM       | 2360 m | factbook 2015
-Mafinga Hills         | ZM       | 2301 m | factbook 2015
+Mafinga Central       | ZM       | 2330 m | factbook 2026
 Bikku Bitti           | LY       | 2267 m | factbook 2015
 Queen Mary's Peak     | SH       | 2060 m | factbook 2015
-Moussa Ali            | DJ ER ET | 2028 m | factbook 2015
+Moussa Ali            | DJ ER ET | 2021 m | factbook 2026
 Pico de Sao Tome      | ST       | 2024 m | factbook 2015
 Idoukal-n-Taghes      | NE       | 2022 m | factbook 2015
 Loma Mansa            | SL       | 1948 m | factbook 2015
 Emlembe               | SZ ZA    | 1862 m | factbook 2015
 Mount Nimba           | GN CI    | 1752 m | factbook 2015
-Mont Iboundji         | GA       | 1575 m | factbook 2015
+Mont Bengoue          | GA       | 1050 m | factbook 2026
 Jebel ech Chambi      | TN       | 1544 m | factbook 2015
-Tsodilo Hills         | BW       | 1489 m | factbook 2015
-Mont Ngaoui           | CF CM    | 1420 m | factbook 2015
-Mount Wuteve          | LR       | 1380 m | factbook 2015
+Manyelanong Hill      | BW       | 1495 m | factbook 2026
+Mont Ngaoui           | CF CM    | 1410 m | factbook 2026
+Mount Wuteve          | LR       | 1447 m | factbook 2026
 Hombori Tondo         | ML       | 1155 m | factbook 2015
 Mont Agou             | TG       | 986 m | factbook 2015
 Kediet Ijill          | MR       | 915 m | factbook 2015
 Morne Seychellois     | SC       | 905 m | factbook 2015
-Mont Berongou         | CG       | 903 m | factbook 2015
+Mont Nabeba           | CG       | 1020 m | factbook 2026
 Mount Afadjato        | GH       | 885 m | factbook 2015
 Mont Piton            | MU       | 828 m | factbook 2015
 unnamed elevation     | EH       | 805 m | factbook 2015
 Tena Kourou           | BF       | 749 m | factbook 2015
-Mont Sokbaro          | BJ       | 658 m | factbook 2015
-unnamed, Kedougou     | SN       | 581 m | factbook 2015
-unnamed elevation     | GW       | 300 m | factbook 2015
-unnamed elevation     | GM       | 53 m | factbook 2015
+unnamed, Kotopounga   | BJ       | 675 m | factbook 2026
+unnamed, Nepen Diaka  | SN       | 648 m | factbook 2026
+Dongol Ronde          | GW       | 277 m | factbook 2026
+unnamed elevation     | GM       | 63 m | factbook 2026
 
 Aconcagua             | AR       | 6960 m | factbook 2015
-Ojos del Salado       | CL AR    | 6880 m | factbook 2015
+Ojos del Salado       | CL AR    | 6893 m | factbook 2026
 Monte Pissis          | AR       | 6793 m | survey
-Huascaran             | PE       | 6768 m | factbook 2015
+Huascaran             | PE       | 6746 m | factbook 2026
 Cerro Bonete          | AR       | 6759 m | survey
 Tres Cruces           | AR CL    | 6748 m | survey
 Llullaillaco          | AR CL    | 6739 m | survey
@@ -308,10 +308,10 @@ Alpamayo              | PE       | 5947 m | survey
 Cotopaxi              | EC       | 5897 m | survey
 El Misti              | PE       | 5822 m | survey
 Cayambe               | EC       | 5790 m | survey
-Pico Cristobal Colon  | CO       | 5775 m | factbook 2015
+Pico Cristobal Colon  | CO       | 5730 m | factbook 2026
 Nevado del Huila      | CO       | 5364 m | survey
 Nevado del Ruiz       | CO       | 5321 m | survey
-Pico Bolivar          | VE       | 5007 m | factbook 2015
+Pico Bolivar          | VE       | 4978 m | factbook 2026
 Pico Humboldt         | VE       | 4940 m | survey
 Pico Bonpland         | VE       | 4883 m | survey
 Fitz Roy              | AR CL    | 3405 m | survey
@@ -330,7 +330,7 @@ Cerro Catedral        | UY       | 514 m | factbook 2015
 
 Denali                | US       | 20310 ft | USGS 2015
 Mount Logan           | CA       | 5959 m | factbook 2015
-Pico de Orizaba       | MX       | 5675 m | factbook 2015
+Pico de Orizaba       | MX       | 5636 m | factbook 2026
 Mount Saint Elias     | US CA    | 5489 m | survey
 Popocatepetl          | MX       | 5393 m | survey (SRTM)
 Mount Foraker         | US       | 5304 m | survey
@@ -360,27 +360,27 @@ Kings Peak            | US       | 13528 ft | USGS
 Mount Hood            | US       | 11249 ft | USGS
 Mount Mitchell        | US       | 6684 ft | USGS
 Mount Washington      | US       | 6288 ft | USGS
-Volcan Tajumulco      | GT       | 4211 m | factbook 2015
+Volcan Tajumulco      | GT       | 4220 m | factbook 2026
 Mount Waddington      | CA       | 4019 m | survey
 Mount Robson          | CA       | 3954 m | survey
-Cerro Chirripo        | CR       | 3810 m | factbook 2015
+Cerro Chirripo        | CR       | 3819 m | factbook 2026
 Mount Columbia        | CA       | 3747 m | survey
-Gunnbjorn Fjeld       | GL       | 3700 m | factbook 2015
+Gunnbjorn Fjeld       | GL       | 3694 m | factbook 2026
 Volcan Baru           | PA       | 3475 m | factbook 2015
-Pico Duarte           | DO       | 3175 m | factbook 2015
+Pico Duarte           | DO       | 3098 m | factbook 2026
 Cerro Las Minas       | HN       | 2870 m | factbook 2015
 Cerro El Pital        | SV HN    | 2730 m | factbook 2015
-Pic la Selle          | HT       | 2680 m | factbook 2015
-Mogoton               | NI HN    | 2438 m | factbook 2015
+Pic la Selle          | HT       | 2674 m | factbook 2026
+Mogoton               | NI HN    | 2085 m | factbook 2026
 Blue Mountain Peak    | JM       | 2256 m | factbook 2015
-Pico Turquino         | CU       | 2005 m | factbook 2015
+Pico Turquino         | CU       | 1974 m | factbook 2026
 Morne Diablotins      | DM       | 1447 m | factbook 2015
 Cerro de Punta        | PR       | 1338 m | factbook 2015
 La Soufriere          | VC       | 1234 m | factbook 2015
-Doyle's Delight       | BZ       | 1160 m | factbook 2015
+Doyle's Delight       | BZ       | 1124 m | factbook 2026
 Mount Liamuiga        | KN       | 1156 m | factbook 2015
 Soufriere Hills       | MS       | 1050 m | factbook 2015 (lava dome, 2013)
-Mount Gimie           | LC       | 950 m | factbook 2015
+Mount Gimie           | LC       | 948 m | factbook 2026
 Cerro del Aripo       | TT       | 940 m | factbook 2015
 Mount St. Catherine   | GD       | 840 m | factbook 2015
 Mount Sage            | VG       | 521 m | factbook 2015
@@ -388,24 +388,24 @@ Crown Mountain        | VI       | 474 m | factbook 2015
 Pic Paradis           | MF       | 424 m | factbook 2015
 Boggy Peak            | AG       | 402 m | factbook 2015
 Mount Christoffel     | CW       | 372 m | factbook 2015
-Mount Flagstaff       | SX       | 386 m | factbook 2015
+Mount Flagstaff       | SX       | 383 m | factbook 2026
 Mount Hillaby         | BB       | 336 m | factbook 2015
 Morne du Vitet        | BL       | 286 m | factbook 2015
 Grande Montagne       | PM       | 240 m | factbook 2015
 Ceru Jamanota         | AW       | 188 m | factbook 2015
-Town Hill             | BM       | 76 m | factbook 2015
-Crocus Hill           | AI       | 65 m | factbook 2015
+Town Hill             | BM       | 79 m | factbook 2026
+Crocus Hill           | AI       | 73 m | factbook 2026
 Mount Alvernia        | BS       | 63 m | factbook 2015
 Flamingo Hill         | TC       | 48 m | factbook 2015
-The Bluff             | KY       | 43 m | factbook 2015
+The Bluff             | KY       | 50 m | factbook 2026
 
-Aoraki/Mount Cook     | NZ       | 3754 m | factbook 2015
+Aoraki/Mount Cook     | NZ       | 3724 m | factbook 2026
 Mount Tasman          | NZ       | 3497 m | survey
 Mount Aspiring        | NZ       | 3033 m | survey
 Mount Ruapehu         | NZ       | 2797 m | survey
 Mawson Peak           | HM       | 2745 m | factbook 2015
 Mount Taranaki        | NZ       | 2518 m | survey
-Mount Popomanaseu     | SB       | 2310 m | factbook 2015
+Mount Popomanaseu     | SB       | 2335 m | factbook 2026
 Mont Orohena          | PF       | 2241 m | factbook 2015
 Mount Kosciuszko      | AU       | 2229 m | factbook 2015
 Mount Townsend        | AU       | 2209 m | survey
@@ -417,11 +417,11 @@ Bartle Frere          | AU       | 1622 m | survey
 Mount Ossa            | AU       | 1617 m | survey
 Mount Zeil            | AU       | 1531 m | survey
 Tomanivi              | FJ       | 1324 m | factbook 2015
-Kao                   | TO       | 1033 m | factbook 2015
+Kao                   | TO       | 1046 m | factbook 2026
 unnamed, Agrihan      | MP       | 965 m | factbook 2015
 Lata Mountain         | AS       | 964 m | factbook 2015
-Dolohmwar             | FM       | 791 m | factbook 2015
-Mont Singavi          | WF       | 765 m | factbook 2015
+Nanlaud               | FM       | 782 m | factbook 2026
+Mont Singavi          | WF       | 522 m | factbook 2026
 Te Manga              | CK       | 652 m | factbook 2015
 Mount Lamlam          | GU       | 406 m | factbook 2015
 Murray Hill           | CX       | 361 m | factbook 2015
@@ -429,12 +429,17 @@ Big Ridge             | PN       | 347 m | factbook 2015
 Mount Bates           | NF       | 319 m | factbook 2015
 Mount Ngerchelchuus   | PW       | 242 m | factbook 2015
 unnamed, Banaba       | KI       | 81 m | factbook 2015
-unnamed elevation     | NU       | 68 m | factbook 2015
-unnamed elevation     | NR       | 61 m | factbook 2015
-unnamed, Likiep       | MH       | 10 m | factbook 2015
+unnamed elevation     | NU       | 80 m | factbook 2026
+Command Ridge         | NR       | 70 m | factbook 2026
+Airik, Maloelap       | MH       | 14 m | factbook 2026
 unnamed location      | TV       | 5 m | factbook 2015
 unnamed location      | TK       | 5 m | factbook 2015
-unnamed location      | CC       | 5 m | factbook 2015
+South Point           | CC       | 9 m | factbook 2026
+Mitspe Shlagim        | IL       | 2224 m | factbook 2026 (on Mount Hermon)
+Mafadi                | ZA LS    | 3450 m | factbook 2026 (Ntheledi)
+Jabal Bil 'Ays        | AE       | 1905 m | factbook 2026
+Khazret Sultan        | UZ TJ    | 4643 m | factbook 2026 (Xazrat Sulton Tog')
+Zla Kolata            | ME AL    | 2534 m | factbook 2026
 """
 
 # Lakes: natural lakes (and the great coastal lagoons usually counted with them) by surface
