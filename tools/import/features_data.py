@@ -445,16 +445,16 @@ Zla Kolata            | ME AL    | 2534 m | factbook 2026
 # Lakes: natural lakes (and the great coastal lagoons usually counted with them) by surface
 # area; reservoirs are left out. Salt and seasonal lakes carry their usual figure.
 LAKES = """
-Caspian Sea        | KZ TM IR AZ RU | 372960 km2 | factbook 2015
-Lake Superior      | CA US    | 82414 km2 | factbook 2015
-Lake Victoria      | UG KE TZ | 69490 km2 | factbook 2015
-Lake Huron         | CA US    | 59596 km2 | factbook 2015
-Lake Michigan      | US       | 57441 km2 | factbook 2015
-Lake Tanganyika    | CD TZ BI ZM | 32890 km2 | factbook 2015
-Great Bear Lake    | CA       | 31800 km2 | factbook 2015
-Lake Baikal        | RU       | 31494 km2 | factbook 2015
-Lake Malawi/Nyasa  | MW MZ TZ | 30044 km2 | factbook 2015
-Great Slave Lake   | CA       | 28400 km2 | factbook 2015
+Caspian Sea        | KZ TM IR AZ RU | 374000 km2 | factbook 2026
+Lake Superior      | CA US    | 82100 km2 | factbook 2026
+Lake Victoria      | UG KE TZ | 62940 km2 | factbook 2026
+Lake Huron         | CA US    | 59600 km2 | factbook 2026
+Lake Michigan      | US       | 57750 km2 | factbook 2026
+Lake Tanganyika    | CD TZ BI ZM | 32000 km2 | factbook 2026
+Great Bear Lake    | CA       | 31328 km2 | factbook 2026
+Lake Baikal        | RU       | 31500 km2 | factbook 2026
+Lake Malawi/Nyasa  | MW MZ TZ | 29600 km2 | survey (the current factbook's 22,490 km2 is not the lake's area)
+Great Slave Lake   | CA       | 28568 km2 | factbook 2026
 Lake Erie          | CA US    | 9910 mi2 | EPA
 Lake Winnipeg      | CA       | 24387 km2 | Atlas of Canada
 Lake Ontario       | CA US    | 7340 mi2 | EPA
@@ -618,21 +618,43 @@ Lake Bosumtwi      | GH       | 49 km2 | survey
 Lake Myvatn        | IS       | 37 km2 | survey
 Crater Lake        | US       | 21 mi2 | USGS
 Rara Lake          | NP       | 10.8 km2 | survey
+Lake Chad          | TD CM NG NE | 1350 km2 | survey (open water, 2000s; up to 25,900 km2 in wet years)
+Lake Tana          | ET       | 3600 km2 | factbook 2026
+Poyang Lake        | CN       | 3350 km2 | factbook 2026 (high water)
+Dongting Lake      | CN       | 3100 km2 | factbook 2026 (high water)
+Lake Skadar        | ME AL    | 400 km2 | factbook 2026 (varies 370-530 km2)
+Dead Sea           | IL JO PS | 605 km2 | survey (2016; the factbook's 1,020 km2 is the older extent)
+Lake Urmia         | IR       | 5200 km2 | factbook 2026 (when full)
+Lake Rukwa         | TZ       | 5760 km2 | factbook 2026 (when full)
+Lake Bangweulu     | ZM       | 4000 km2 | factbook 2026
+Aral Sea (north)   | KZ       | 3300 km2 | factbook 2026
+Lake Mai-Ndombe    | CD       | 2300 km2 | factbook 2026
+Lake Hammar        | IQ       | 1940 km2 | factbook 2026
+Lake Zaysan        | KZ       | 1800 km2 | factbook 2026
+Mar Chiquita       | AR       | 1850 km2 | factbook 2026
+Siling Co          | CN       | 1860 km2 | factbook 2026
+Curonian Lagoon    | LT RU    | 1620 km2 | factbook 2026
+Lake Tuz           | TR       | 1640 km2 | factbook 2026 (seasonal)
+Lake Pontchartrain | US       | 1620 km2 | factbook 2026
+Bosten Lake        | CN       | 1380 km2 | factbook 2026
+Lake Manzala       | EG       | 1360 km2 | factbook 2026
+Lake Poopo         | BO       | 1340 km2 | factbook 2026 (when full)
+Lake Chilwa        | MW MZ    | 1040 km2 | factbook 2026
 """
 
 # Rivers: by the length of the river or river system named; each with the countries it flows
 # through or along, those with the longest stretches first when there are more than four.
 RIVERS = """
-Nile                   | EG SD SS UG | 6693 km | factbook 2015
-Amazon                 | BR PE CO    | 6436 km | factbook 2015
-Mississippi-Missouri   | US          | 6238 km | factbook 2015
-Yenisey-Angara         | RU MN       | 5981 km | factbook 2015
-Ob-Irtysh              | RU KZ CN    | 5569 km | factbook 2015
-Yangtze                | CN          | 5525 km | factbook 2015
-Yellow (Huang He)      | CN          | 4671 km | factbook 2015
-Amur                   | RU CN MN    | 4352 km | factbook 2015
-Lena                   | RU          | 4345 km | factbook 2015
-Congo                  | CD CG AO ZM | 4344 km | factbook 2015
+Nile                   | EG SD SS UG | 6650 km | factbook 2026
+Amazon                 | BR PE CO    | 6436 km | factbook 2026
+Mississippi-Missouri   | US          | 6275 km | factbook 2026
+Yenisey-Angara         | RU MN       | 5539 km | factbook 2026
+Ob-Irtysh              | RU KZ CN    | 5410 km | factbook 2026
+Yangtze                | CN          | 6300 km | factbook 2026
+Yellow (Huang He)      | CN          | 5464 km | factbook 2026
+Amur                   | RU CN MN    | 4444 km | factbook 2026
+Lena                   | RU          | 4400 km | factbook 2026
+Congo                  | CD CG AO CF | 4700 km | factbook 2026
 Parana                 | BR AR PY    | 4880 km | survey
 Mekong                 | CN LA TH KH VN MM | 4350 km | Britannica
 Irtysh                 | KZ RU CN    | 4248 km | survey
@@ -642,12 +664,12 @@ Murray-Darling         | AU          | 3672 km | Geoscience Australia
 Ob                     | RU          | 3650 km | survey
 Volga                  | RU          | 3531 km | survey
 Madeira-Mamore         | BR BO       | 3250 km | survey
-Indus                  | PK IN CN    | 3180 km | survey
+Indus                  | PK IN CN    | 3610 km | factbook 2026
 Syr Darya              | KZ UZ KG TJ | 3078 km | survey
 Saint Lawrence         | CA US       | 3058 km | factbook 2015
 Lower Tunguska         | RU          | 2989 km | survey
 Sao Francisco          | BR          | 2914 km | survey
-Brahmaputra            | CN IN BD    | 2900 km | survey
+Brahmaputra            | CN IN BD    | 3969 km | factbook 2026
 Danube                 | RO DE RS BG HU AT HR SK UA MD | 2850 km | survey
 Japura (Caqueta)       | CO BR       | 2820 km | survey
 Euphrates              | TR SY IQ    | 2800 km | survey
@@ -670,7 +692,7 @@ Ubangi-Uele            | CD CF CG    | 2270 km | survey
 Rio Negro              | BR CO VE    | 2250 km | survey
 Dnieper                | UA BY RU    | 2201 km | survey
 Orange                 | ZA NA LS    | 2200 km | survey
-Irrawaddy              | MM          | 2170 km | survey
+Irrawaddy              | MM          | 2809 km | factbook 2026
 Kasai                  | CD AO       | 2153 km | survey
 Orinoco                | VE CO       | 2140 km | survey
 Kolyma                 | RU          | 2129 km | survey
@@ -848,6 +870,21 @@ Ishikari               | JP          | 268 km | survey
 Jordan                 | IL JO PS    | 251 km | survey
 Thjorsa                | IS          | 230 km | survey
 Jokulsa a Fjollum      | IS          | 206 km | survey
+Salween                | CN MM TH    | 3060 km | factbook 2026
+Purus                  | BR PE       | 3211 km | survey (ANA, Brazil)
+Jurua                  | BR PE       | 3283 km | survey (ANA, Brazil)
+Xingu                  | BR          | 2275 km | survey
+Tapajos                | BR          | 1992 km | survey
+Shebelle               | ET SO       | 1820 km | survey
+Juba                   | SO ET KE    | 1658 km | survey
+Chindwin               | MM          | 1158 km | factbook 2026
+Mun                    | TH          | 1162 km | factbook 2026
+Draa                   | MA DZ       | 1100 km | factbook 2026
+Chenab                 | IN PK       | 1086 km | factbook 2026
+Vaal                   | ZA          | 1210 km | factbook 2026
+Flinders               | AU          | 1004 km | factbook 2026
+Northern Dvina         | RU          | 744 km | survey
+Huai                   | CN          | 1000 km | survey
 """
 
 # Islands: by area; "(g)" marks an island group, counted whole beside its largest islands.

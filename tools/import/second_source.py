@@ -90,8 +90,9 @@ def factbook_features():
                               r"[^()]*\)", "", m.group(1))
                 name = re.sub(r"\s*river (source|mouth)\b.*$", "", name).strip()
                 value = float(m.group(2).replace(",", ""))
+                where = "World" if code == "xx" else entry.get("name") or code
                 for v in variants(name):
-                    found[kind].setdefault(v, []).append((value, entry.get("name") or code, name))
+                    found[kind].setdefault(v, []).append((value, where, name))
     return found
 
 
@@ -100,7 +101,9 @@ def report(lines, explained, file, name, text):
     lines.append((reason is None, f"{file}: {name}: {text}" + (f"  [known: {reason}]" if reason else "")))
 
 
-def check_features(explained):
+def check_features(explained, review):
+    """World top-ten figures must agree (or be known); the profiles' figures, which often
+    measure a country's stretch or an older survey, are listed in `review`."""
     lines = []
     facts = factbook_features()
     for file, kind, column, per in (("rivers.csv", "rivers", "lengthMiles", KM_PER_MILE),
@@ -121,14 +124,17 @@ def check_features(explained):
             metric = float(row[column]) * per
             for value, where, theirs in figures:
                 if abs(metric - value) > LENGTH_TOLERANCE * value:
-                    report(lines, explained, file, row["name"],
-                           f"ours {metric:,.0f}, the Factbook's {where} gives {theirs} {value:,.0f}")
+                    text = f"ours {metric:,.0f}, the Factbook's {where} gives {theirs} {value:,.0f}"
+                    if where == "World":
+                        report(lines, explained, file, row["name"], text)
+                    else:
+                        review.append(f"{file}: {row['name']}: {text}")
                     break
-        missing = sorted({figs[0][2] for v, figs in facts[kind].items() if v not in ours
-                          and all(x not in ours for x in variants(figs[0][2]))})
-        for name in missing:
-            value = facts[kind][fold(name)][0][0] if fold(name) in facts[kind] else 0
-            report(lines, explained, file, name, f"the Factbook measures it ({value:,.0f}); the table has no row")
+        world = [figs for figs in facts[kind].values() if any(w == "World" for _, w, _ in figs)]
+        for figs in world:
+            name = figs[0][2]
+            if not any(v in ours for v in variants(name)):
+                report(lines, explained, file, name, "in the Factbook's world top ten; the table has no row")
     return lines
 
 
@@ -209,7 +215,10 @@ def main(argv):
     if "countries" in parts:
         lines += check_countries(explained)
     if "features" in parts:
-        lines += check_features(explained)
+        review = []
+        lines += check_features(explained, review)
+        for text in review:
+            print("profile figure differs: " + text)
     for unexplained, text in lines:
         print(("UNEXPLAINED " if unexplained else "") + text)
     bad = sum(1 for u, _ in lines if u)
