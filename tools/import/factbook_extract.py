@@ -62,6 +62,7 @@ def extract(profile, folder):
            "area": leaf(geo, "Area", "total") or leaf(geo, "Area"),
            "coastline": leaf(geo, "Coastline"),
            "capital": leaf(profile, "Government", "Capital", "name"),
+           "divisions": leaf(profile, "Government", "Administrative divisions"),
            "highest": leaf(geo, "Elevation", "highest point"),
            "lowest": leaf(geo, "Elevation", "lowest point"),
            "rivers": joined(geo, "Major rivers (by length in km)"),
