@@ -474,16 +474,16 @@ Lake Torrens       | AU       | 5745 km2 | Geoscience Australia (when full)
 Lake Vänern        | SE       | 5650 km2 | survey
 Nettilling Lake    | CA       | 5542 km2 | Atlas of Canada
 Lake Winnipegosis  | CA       | 5374 km2 | Atlas of Canada
-Lake Albert        | UG CD    | 5300 km2 | survey
-Lake Mweru         | CD ZM    | 5120 km2 | survey
+Lake Albert        | UG CD | 5590 km2 | factbook 2026
+Lake Mweru         | CD ZM | 4350 km2 | factbook 2026
 Lake Nipigon       | CA       | 4848 km2 | Atlas of Canada
 Lake Manitoba      | CA       | 4624 km2 | Atlas of Canada
 Lake Saimaa        | FI       | 4400 km2 | survey
 Great Salt Lake    | US       | 1700 mi2 | USGS (average)
 Lake Gairdner      | AU       | 4351 km2 | Geoscience Australia (when full)
 Lake of the Woods  | CA US    | 4350 km2 | Atlas of Canada
-Qinghai Lake       | CN       | 4317 km2 | survey
-Lake Khanka        | RU CN    | 4190 km2 | survey
+Qinghai Lake       | CN | 4460 km2 | factbook 2026
+Lake Khanka        | RU CN | 5010 km2 | factbook 2026
 Dubawnt Lake       | CA       | 3833 km2 | Atlas of Canada
 Lake Van           | TR       | 3755 km2 | survey
 Lagoa Mirim        | BR UY    | 3749 km2 | survey
@@ -491,20 +491,20 @@ Lake Peipus        | EE RU    | 3555 km2 | survey
 Lake Mackay        | AU       | 3494 km2 | Geoscience Australia (when full)
 Uvs Lake           | MN RU    | 3350 km2 | survey
 Amadjuak Lake      | CA       | 3115 km2 | Atlas of Canada
-Lake Khövsgöl      | MN       | 2760 km2 | survey
+Lake Khövsgöl      | MN | 2620 km2 | factbook 2026
 Tonle Sap          | KH       | 2700 km2 | Mekong River Commission (dry season)
 Lake Kivu          | CD RW    | 2700 km2 | survey
 Wollaston Lake     | CA       | 2681 km2 | Atlas of Canada
 Lake Alakol        | KZ       | 2650 km2 | survey
 Lake Iliamna       | US       | 1012 mi2 | USGS
-Lake Frome         | AU       | 2596 km2 | Geoscience Australia (when full)
+Lake Frome         | AU | 2410 km2 | factbook 2026
 Hulun Lake         | CN       | 2339 km2 | survey
 Lake Mistassini    | CA       | 2335 km2 | Atlas of Canada
-Lake Edward        | CD UG    | 2325 km2 | survey
+Lake Edward        | CD UG | 2150 km2 | factbook 2026
 Nueltin Lake       | CA       | 2279 km2 | Atlas of Canada
 Lake Taihu         | CN       | 2250 km2 | survey
 Nam Co             | CN       | 1920 km2 | survey
-Lake Okeechobee    | US       | 730 mi2 | USGS
+Lake Okeechobee    | US | 1810 km2 | factbook 2026
 Lake Vättern       | SE       | 1893 km2 | survey
 Baker Lake         | CA       | 1887 km2 | Atlas of Canada
 L. General Carrera | CL AR    | 1850 km2 | survey
@@ -514,9 +514,9 @@ Lake Tengiz        | KZ       | 1590 km2 | survey
 Lake Claire        | CA       | 1436 km2 | Atlas of Canada
 Cree Lake          | CA       | 1434 km2 | Atlas of Canada
 Lago Argentino     | AR       | 1415 km2 | survey
-Khyargas Nuur      | MN       | 1407 km2 | survey
+Khyargas Nuur      | MN | 1360 km2 | factbook 2026
 Kasba Lake         | CA       | 1341 km2 | Atlas of Canada
-Lake Beloye        | RU       | 1290 km2 | survey
+Lake Beloye        | RU | 1120 km2 | factbook 2026
 Lac Bienville      | CA       | 1249 km2 | Atlas of Canada
 Lake Sevan         | AM       | 1242 km2 | survey
 Island Lake        | CA       | 1223 km2 | Atlas of Canada
@@ -526,22 +526,22 @@ Lake Mälaren       | SE       | 1140 km2 | survey
 Lake Toba          | ID       | 1130 km2 | survey
 Lake Champlain     | US CA    | 435 mi2 | USGS
 Lake St. Clair     | CA US    | 1114 km2 | survey
-Lake Chapala       | MX       | 1100 km2 | survey
+Lake Chapala       | MX | 1140 km2 | factbook 2026
 Lago Viedma        | AR       | 1088 km2 | survey
 Lake Päijänne      | FI       | 1080 km2 | survey
 Lac Saint-Jean     | CA       | 1053 km2 | Atlas of Canada
 Lake Managua       | NI       | 1042 km2 | survey
-Lake Inari         | FI       | 1040 km2 | survey
-Songkhla Lake      | TH       | 1040 km2 | survey
+Lake Inari         | FI | 1000 km2 | factbook 2026
+Songkhla Lake      | TH | 1290 km2 | factbook 2026
 Lake Amadeus       | AU       | 1032 km2 | Geoscience Australia (when full)
 Lake Topozero      | RU       | 986 km2 | survey
-Lake Oulujärvi     | FI       | 928 km2 | survey
+Lake Oulujärvi     | FI | 900 km2 | factbook 2026
 Laguna de Bay      | PH       | 911 km2 | survey
-Lake Pielinen      | FI       | 894 km2 | survey
+Lake Pielinen      | FI | 850 km2 | factbook 2026
 Rainy Lake         | CA US    | 894 km2 | survey
 Lake Imandra       | RU       | 876 km2 | survey
 Lake Nipissing     | CA       | 873 km2 | survey
-Lake Llanquihue    | CL       | 860 km2 | survey
+Lake Llanquihue    | CL | 800 km2 | factbook 2026
 Lake Chao          | CN       | 760 km2 | survey
 Lake Simcoe        | CA       | 744 km2 | survey
 Pangong Tso        | CN IN    | 700 km2 | survey
@@ -640,6 +640,32 @@ Bosten Lake        | CN       | 1380 km2 | factbook 2026
 Lake Manzala       | EG       | 1360 km2 | factbook 2026
 Lake Poopo         | BO       | 1340 km2 | factbook 2026 (when full)
 Lake Chilwa        | MW MZ    | 1040 km2 | factbook 2026
+Hongze Lake        | CN       | 2700 km2 | factbook 2026 (high water)
+Tangra Yumco       | CN       | 1400 km2 | factbook 2026
+Laguna de Terminos | MX       | 1550 km2 | factbook 2026
+Red Lake           | US       | 1170 km2 | factbook 2026 (Upper and Lower Red Lake)
+Caratasca Lagoon   | HN       | 1110 km2 | factbook 2026
+Lake O'Higgins     | CL AR    | 1010 km2 | factbook 2026 (San Martin in Argentina)
+Salton Sea         | US       | 950 km2 | factbook 2026
+Lake Ilmen         | RU       | 982 km2 | survey
+Lake Beysehir      | TR       | 650 km2 | factbook 2026
+Lago Fagnano       | AR CL    | 590 km2 | factbook 2026
+Lake Alexandrina   | AU       | 570 km2 | factbook 2026
+Lake Upemba        | CD       | 530 km2 | factbook 2026
+Lake Egirdir       | TR       | 520 km2 | factbook 2026
+Lake Tumba         | CD       | 500 km2 | factbook 2026
+Lake Enriquillo    | DO       | 500 km2 | factbook 2026 (varies)
+Lake Abbe          | DJ ET    | 780 km2 | factbook 2026 (Abhe Bad)
+Aby Lagoon         | CI       | 780 km2 | factbook 2026
+Lake Murray        | PG       | 647 km2 | survey
+Lake Ziway         | ET       | 485 km2 | survey
+Lake Valencia      | VE       | 370 km2 | survey
+Lake Junin         | PE       | 530 km2 | survey
+Wular Lake         | IN       | 190 km2 | survey
+Lake Naivasha      | KE       | 139 km2 | survey
+Har Us Nuur        | MN       | 1760 km2 | factbook 2026
+Lake Chany         | RU       | 2500 km2 | factbook 2026 (varies 1,400-2,600 km2)
+Selawik Lake       | US       | 1400 km2 | factbook 2026
 """
 
 # Rivers: by the length of the river or river system named; each with the countries it flows
@@ -676,22 +702,22 @@ Euphrates              | TR SY IQ    | 2800 km | survey
 Vilyuy                 | RU          | 2650 km | survey
 Tocantins              | BR          | 2450 km | survey
 Paraguay               | BR PY AR BO | 2621 km | survey
-Zambezi                | ZM MZ ZW AO NA BW | 2574 km | survey
+Zambezi                | ZM MZ ZW AO NA BW | 2740 km | factbook 2026
 Nelson-Saskatchewan    | CA          | 2575 km | Atlas of Canada
-Amu Darya              | TM UZ TJ AF | 2540 km | survey
-Ganges                 | IN BD       | 2525 km | survey
+Amu Darya              | TM UZ TJ AF | 2620 km | factbook 2026
+Ganges                 | IN BD | 2704 km | factbook 2026
 Murray                 | AU          | 2508 km | Geoscience Australia
 Ishim                  | KZ RU       | 2450 km | survey
 Ural                   | RU KZ       | 2428 km | survey
-Pearl (Xi Jiang)       | CN VN       | 2400 km | survey
+Pearl (Xi Jiang)       | CN VN | 2200 km | factbook 2026
 Missouri               | US          | 2540 mi | USGS
 Mississippi            | US          | 2340 mi | USGS
 Olenyok                | RU          | 2292 km | survey
 Aldan                  | RU          | 2273 km | survey
 Ubangi-Uele            | CD CF CG    | 2270 km | survey
 Rio Negro              | BR CO VE    | 2250 km | survey
-Dnieper                | UA BY RU    | 2201 km | survey
-Orange                 | ZA NA LS    | 2200 km | survey
+Dnieper                | UA BY RU | 2287 km | factbook 2026
+Orange                 | ZA NA LS | 2092 km | factbook 2026
 Irrawaddy              | MM          | 2809 km | factbook 2026
 Kasai                  | CD AO       | 2153 km | survey
 Orinoco                | VE CO       | 2140 km | survey
@@ -703,8 +729,8 @@ Peace                  | CA          | 1923 km | Atlas of Canada
 Rio Grande             | US MX       | 1900 mi | USGS
 Don                    | RU          | 1870 km | survey
 Podkamennaya Tunguska  | RU          | 1865 km | survey
-Tigris                 | IQ TR SY    | 1850 km | survey
-Uruguay                | BR AR UY    | 1838 km | survey
+Tigris                 | IQ TR SY | 1950 km | factbook 2026
+Uruguay                | BR AR UY | 1610 km | factbook 2026
 Vitim                  | RU          | 1837 km | survey
 Putumayo (Ica)         | CO PE BR EC | 1813 km | survey
 Pechora                | RU          | 1809 km | survey
@@ -720,15 +746,15 @@ Okavango               | AO NA BW    | 1600 km | survey
 Tobol                  | KZ RU       | 1591 km | survey
 Magdalena              | CO          | 1528 km | survey
 Oka                    | RU          | 1500 km | survey
-Volta                  | GH BF       | 1500 km | survey
+Volta                  | GH BF | 1600 km | factbook 2026
 Murrumbidgee           | AU          | 1485 km | Geoscience Australia
-Darling                | AU          | 1472 km | Geoscience Australia
+Darling                | AU | 1545 km | factbook 2026
 Arkansas               | US          | 1460 mi | USGS
 Godavari               | IN          | 1465 km | survey
 Colorado               | US MX       | 1450 mi | USGS
-Blue Nile              | ET SD       | 1450 km | survey
-Sutlej                 | IN PK CN    | 1450 km | survey
-Lachlan                | AU          | 1440 km | Geoscience Australia
+Blue Nile              | ET SD | 1600 km | factbook 2026
+Sutlej                 | IN PK CN | 1372 km | factbook 2026
+Lachlan                | AU | 1339 km | factbook 2026
 Ili                    | KZ CN       | 1439 km | survey
 Belaya                 | RU          | 1430 km | survey
 Benue                  | NG CM       | 1400 km | survey
@@ -738,10 +764,10 @@ South Saskatchewan     | CA          | 1392 km | Atlas of Canada
 Yamuna                 | IN          | 1376 km | survey
 Fraser                 | CA          | 1375 km | Atlas of Canada
 Kura                   | AZ GE TR    | 1364 km | survey
-Dniester               | UA MD       | 1362 km | survey
+Dniester               | UA MD | 1411 km | factbook 2026
 Vyatka                 | RU          | 1314 km | survey
 Narmada                | IN          | 1312 km | survey
-Cooper Creek           | AU          | 1300 km | Geoscience Australia
+Cooper Creek           | AU | 1113 km | factbook 2026
 Red                    | US          | 1290 mi | USGS
 North Saskatchewan     | CA          | 1287 km | Atlas of Canada
 Brazos                 | US          | 1280 mi | USGS
@@ -754,7 +780,7 @@ Anadyr                 | RU          | 1150 km | survey
 Red (Hong)             | VN CN       | 1149 km | survey
 Helmand                | AF IR       | 1150 km | survey
 Kapuas                 | ID          | 1143 km | survey
-Gambia                 | SN GM GN    | 1130 km | survey
+Gambia                 | SN GM GN | 1094 km | factbook 2026
 Desna                  | RU UA       | 1130 km | survey
 Sepik                  | PG ID       | 1126 km | survey
 Pilcomayo              | BO PY AR    | 1125 km | survey
@@ -885,6 +911,20 @@ Vaal                   | ZA          | 1210 km | factbook 2026
 Flinders               | AU          | 1004 km | factbook 2026
 Northern Dvina         | RU          | 744 km | survey
 Huai                   | CN          | 1000 km | survey
+Araguaia               | BR          | 2627 km | survey (ANA, Brazil)
+Guaviare               | CO          | 1497 km | survey
+Beni                   | BO          | 1113 km | survey
+Liao                   | CN          | 1345 km | survey
+Awash                  | ET          | 1200 km | survey
+Atbara                 | ET SD ER    | 805 km | survey
+Vychegda               | RU          | 1130 km | survey
+Mezen                  | RU          | 966 km | survey
+Diamantina             | AU          | 941 km | Geoscience Australia
+Jhelum                 | PK IN       | 725 km | survey
+Mamberamo              | ID          | 670 km | survey
+Adige                  | IT          | 410 km | survey
+Mahaweli               | LK          | 335 km | survey
+Colorado (Texas)       | US          | 862 mi | survey
 """
 
 # Islands: by area; "(g)" marks an island group, counted whole beside its largest islands.

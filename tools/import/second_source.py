@@ -40,8 +40,19 @@ def fold(text):
     text = re.sub(r"\bSt\.\s*", "Saint ", text)
     text = unicodedata.normalize("NFD", text.replace("'", "").replace("-", " "))
     text = "".join(c for c in text if not unicodedata.combining(c)).lower()
-    text = re.sub(r"\b(lake|lac|lago|loch|lough|river|rio|mount|mt|gora|pico|jabal|jebel)\b", " ", text)
-    return re.sub(r"[^a-z0-9]+", " ", text).strip()
+    text = re.sub(r"\b(lake|lac|lago|lagoa|laguna|lagune|lagoon|loch|lough|ozero|hu|nuur|hayk|danau|ko|co|"
+                  r"de|del|la|river|rio|mount|mt|gora|pico|jabal|jebel)\b", " ", text)
+    text = re.sub(r"[^a-z0-9]+", " ", text).strip()
+    return SAME.get(text, text)
+
+
+# Spellings of one feature that folding does not bring together: the factbook's → the table's.
+SAME = {"quinghai": "qinghai", "hovsgol": "khovsgol", "tai": "taihu", "hyargas": "khyargas", "teniz": "tengiz",
+        "thalesap songkhla": "songkhla", "inarijarvi": "inari", "scutari": "skadar", "belcharof": "becharof",
+        "oubangui": "ubangi uele", "ubangi": "ubangi uele", "nelson": "nelson saskatchewan",
+        "ohio": "ohio allegheny", "zalew szczecinski": "stettiner haff", "abhe bad": "abbe", "abhe bid": "abbe",
+        "buenos aires": "general carrera", "l general carrera": "general carrera", "san martin": "o higgins",
+        "ohiggins": "o higgins", "vaal s": "vaal", "malyye chany": "chany"}
 
 
 def variants(name):
@@ -89,6 +100,11 @@ def factbook_features():
                 name = re.sub(r"\s*\((?:shared|endorheic|[A-Z][a-z]+ America|Asia|Africa|Europe|Oceania)"
                               r"[^()]*\)", "", m.group(1))
                 name = re.sub(r"\s*river (source|mouth)\b.*$", "", name).strip()
+                name = re.split(r"\s*\(shared\b", name)[0].strip()
+                if "(" not in name:
+                    name = name.split(",")[0]  # one profile has a stray ")" before its list
+                if name.rstrip(" –-").endswith("*"):
+                    continue  # a country's share of a lake it shares ("Superior* 28,754 sq km")
                 value = float(m.group(2).replace(",", ""))
                 where = "World" if code == "xx" else entry.get("name") or code
                 for v in variants(name):
@@ -101,9 +117,8 @@ def report(lines, explained, file, name, text):
     lines.append((reason is None, f"{file}: {name}: {text}" + (f"  [known: {reason}]" if reason else "")))
 
 
-def check_features(explained, review):
-    """World top-ten figures must agree (or be known); the profiles' figures, which often
-    measure a country's stretch or an older survey, are listed in `review`."""
+def check_features(explained):
+    """The world top ten's figure, or else one of the profiles' figures, must agree."""
     lines = []
     facts = factbook_features()
     for file, kind, column, per in (("rivers.csv", "rivers", "lengthMiles", KM_PER_MILE),
@@ -122,19 +137,23 @@ def check_features(explained, review):
                 continue
             seen.add(row["name"])
             metric = float(row[column]) * per
-            for value, where, theirs in figures:
-                if abs(metric - value) > LENGTH_TOLERANCE * value:
-                    text = f"ours {metric:,.0f}, the Factbook's {where} gives {theirs} {value:,.0f}"
-                    if where == "World":
-                        report(lines, explained, file, row["name"], text)
-                    else:
-                        review.append(f"{file}: {row['name']}: {text}")
+            world = [f for f in figures if f[1] == "World"]
+            # The world list must agree; otherwise any one profile's figure is enough, as
+            # the profiles often disagree with each other.
+            for group in ([world] if world else []) + [[f for f in figures if f[1] != "World"]]:
+                if group and not any(abs(metric - value) <= LENGTH_TOLERANCE * value for value, _, _ in group):
+                    theirs = "; ".join(f"{where} {value:,.0f} ({name})" for value, where, name in group)
+                    report(lines, explained, file, row["name"], f"ours {metric:,.0f}, the Factbook's {theirs}")
                     break
-        world = [figs for figs in facts[kind].values() if any(w == "World" for _, w, _ in figs)]
-        for figs in world:
+        # Every feature the factbook measures at 1,000 km or 1,000 km² or more has a row.
+        missing = {}
+        for figs in facts[kind].values():
             name = figs[0][2]
-            if not any(v in ours for v in variants(name)):
-                report(lines, explained, file, name, "in the Factbook's world top ten; the table has no row")
+            if figs[0][0] >= 1000 and not any(v in ours for v in variants(name)):
+                missing.setdefault(fold(name), (name, figs))
+        for name, figs in sorted(missing.values()):
+            where = ", ".join(sorted({w for _, w, _ in figs}))
+            report(lines, explained, file, name, f"the Factbook ({where}) gives {figs[0][0]:,.0f}; the table has no row")
     return lines
 
 
@@ -215,10 +234,7 @@ def main(argv):
     if "countries" in parts:
         lines += check_countries(explained)
     if "features" in parts:
-        review = []
-        lines += check_features(explained, review)
-        for text in review:
-            print("profile figure differs: " + text)
+        lines += check_features(explained)
     for unexplained, text in lines:
         print(("UNEXPLAINED " if unexplained else "") + text)
     bad = sum(1 for u, _ in lines if u)
