@@ -39,7 +39,7 @@ FACTBOOK = {
     "mountains.csv": {"K2": 8611, "Kangchenjunga": 8586, "Lhotse": 8516, "Makalu": 8485,
                       "Cho Oyu": 8188, "Dhaulagiri I": 8167, "Nanga Parbat": 8126,
                       "Annapurna I": 8091, "Aconcagua": 6960, "Denali": 6190, "Kilimanjaro": 5895,
-                      "Mount Elbrus": 5642, "Mont Blanc": 4810, "Mount Kosciuszko": 2229,
+                      "Mount Elbrus": 5642, "Mont Blanc": 4810, "Mount Kosciuszko": 2228,
                       "Galdhopiggen": 2469, "Hvannadalshnukur": 2110, "Pico Bolivar": 4978,
                       "Pico da Neblina": 2994, "Mount Logan": 5959},
     "lakes.csv": {"Caspian Sea": 374000, "Lake Superior": 82100, "Lake Victoria": 62940,
