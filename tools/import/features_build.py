@@ -104,13 +104,15 @@ def short_form_lists(names, widths, listed):
     """Every country in fields of parts joined by '/' ("Kazakh/Turkm"), each part the start of
     a name, as the screens also match; None when they do not fit. Of the ways to split the
     names (kept in order) into fields, the one that shows the most letters wins."""
-    need = [short_form_length(n, listed) for n in names]
+    need_of = {n: short_form_length(n, listed) for n in names}
     best = None
     groups_max = min(len(names), len(widths))
-    for cuts in itertools.chain.from_iterable(
-            itertools.combinations(range(1, len(names)), g - 1) for g in range(1, groups_max + 1)):
+    # Few names: any order may pair them best; many: the order given.
+    orders = itertools.permutations(names) if len(names) <= 5 else [names]
+    for order, cuts in itertools.product(orders, list(itertools.chain.from_iterable(
+            itertools.combinations(range(1, len(names)), g - 1) for g in range(1, groups_max + 1)))):
         bounds = [0, *cuts, len(names)]
-        groups = [list(zip(names[i:j], need[i:j])) for i, j in zip(bounds, bounds[1:])]
+        groups = [[(n, need_of[n]) for n in order[i:j]] for i, j in zip(bounds, bounds[1:])]
         for slots in itertools.permutations(range(len(widths)), len(groups)):
             texts = [""] * len(widths)
             for group, slot in zip(groups, slots):
@@ -127,6 +129,7 @@ def short_form_lists(names, widths, listed):
                 shown = sum(len(t) for t in texts)
                 if best is None or shown > best[0]:
                     best = (shown, texts)
+    need = [need_of[n] for n in names]
     if best is None and None not in need:
         # Order given up: fill the widest fields first, the longest short forms first.
         bins = {slot: [] for slot in sorted(range(len(widths)), key=lambda w: -widths[w])}
