@@ -102,77 +102,82 @@ def _packed(group, width):
 
 def short_form_lists(names, widths, listed):
     """Every country in fields of parts joined by '/' ("Kazakh/Turkm"), each part the start of
-    a name, as the screens also match; None when they do not fit. Of the ways to split the
-    names (kept in order) into fields, the one that shows the most letters wins."""
-    need_of = {n: short_form_length(n, listed) for n in names}
+    a name, as the screens also match; None when they do not fit. Of the ways to share the
+    names out among the fields, the one that shows the most letters wins."""
+    need = {n: short_form_length(n, listed) for n in names}
     best = None
     groups_max = min(len(names), len(widths))
+    cuts_all = list(itertools.chain.from_iterable(
+        itertools.combinations(range(1, len(names)), g - 1) for g in range(1, groups_max + 1)))
     # Few names: any order may pair them best; many: the order given.
     orders = itertools.permutations(names) if len(names) <= 5 else [names]
-    for order, cuts in itertools.product(orders, list(itertools.chain.from_iterable(
-            itertools.combinations(range(1, len(names)), g - 1) for g in range(1, groups_max + 1)))):
+    for order, cuts in itertools.product(orders, cuts_all):
         bounds = [0, *cuts, len(names)]
-        groups = [[(n, need_of[n]) for n in order[i:j]] for i, j in zip(bounds, bounds[1:])]
+        groups = [[(n, need[n]) for n in order[i:j]] for i, j in zip(bounds, bounds[1:])]
         for slots in itertools.permutations(range(len(widths)), len(groups)):
-            texts = [""] * len(widths)
-            for group, slot in zip(groups, slots):
-                if len(group) == 1:
-                    text = field_text(group[0][0], widths[slot])
-                elif None in (k for _, k in group):
-                    text = None
-                else:
-                    text = _packed(group, widths[slot])
-                if text is None:
-                    break
-                texts[slot] = text
-            else:
+            texts = _group_texts(groups, slots, widths)
+            if texts is not None:
                 shown = sum(len(t) for t in texts)
                 if best is None or shown > best[0]:
                     best = (shown, texts)
-    need = [need_of[n] for n in names]
-    if best is None and None not in need:
-        # Order given up: fill the widest fields first, the longest short forms first.
+    if best is None and None not in need.values():
+        # Too many to try every way: the widest fields first, the longest short forms first.
         bins = {slot: [] for slot in sorted(range(len(widths)), key=lambda w: -widths[w])}
-        for i in sorted(range(len(names)), key=lambda i: -need[i]):
-            for slot, group in bins.items():
-                if _packed(sorted(group + [i]) and [(names[j], need[j]) for j in sorted(group + [i])],
-                           widths[slot]) is not None:
-                    group.append(i)
-                    break
-            else:
+        for name in sorted(names, key=lambda n: -need[n]):
+            slot = next((slot for slot, group in bins.items()
+                         if _packed([(n, need[n]) for n in group + [name]], widths[slot])), None)
+            if slot is None:
                 return None
-        texts = [""] * len(widths)
-        for slot, group in bins.items():
-            if group:
-                texts[slot] = _packed([(names[j], need[j]) for j in sorted(group)], widths[slot])
-        return texts
+            bins[slot].append(name)
+        groups = [[(n, need[n]) for n in names if n in group] for group in bins.values() if group]
+        slots = [slot for slot, group in bins.items() if group]
+        return _group_texts(groups, slots, widths)
     return best[1] if best else None
 
 
+def _group_texts(groups, slots, widths):
+    """The field texts for groups of (name, short-form length) in these fields, or None."""
+    texts = [""] * len(widths)
+    for group, slot in zip(groups, slots):
+        if len(group) == 1:
+            text = field_text(group[0][0], widths[slot])
+        elif any(k is None for _, k in group):
+            text = None
+        else:
+            text = _packed(group, widths[slot])
+        if text is None:
+            return None
+        texts[slot] = text
+    return texts
+
+
+def _whole(names, widths):
+    """The names whole (or cut at 13 or more), one a field, or None when they do not fit."""
+    for slots in itertools.permutations(range(len(widths)), len(names)):
+        texts = [""] * len(widths)
+        for name, slot in zip(names, slots):
+            texts[slot] = field_text(name, widths[slot])
+        if all(texts[s] is not None for s in slots):
+            return texts
+    return None
+
+
 def place_countries(names, widths, what, listed=()):
-    """Puts the countries into the fields, keeping their order where it fits. When there are
-    more countries than fit whole, they are written as short forms joined by '/'; when even
-    those do not fit, the later (less important) ones are dropped, and reported."""
-    whole_fit = len(names) <= len(widths)
-    if not whole_fit or all(field_text(n, max(widths)) is None for n in names):
-        packed = short_form_lists(names, widths, listed)
-        if packed is not None:
-            return packed
+    """Puts the countries into the fields, keeping their order where it fits. When they do not
+    fit whole, they are written as short forms joined by '/'; when even those do not fit, the
+    later (less important) ones are dropped, and reported."""
+    texts = _whole(names, widths) if len(names) <= len(widths) else None
+    if texts is None and listed:
+        texts = short_form_lists(names, widths, listed)
+    if texts is not None:
+        return texts
     for keep in range(min(len(names), len(widths)), 0, -1):
         for chosen in itertools.combinations(names, keep):
-            for slots in itertools.permutations(range(len(widths)), keep):
-                texts = [""] * len(widths)
-                for name, slot in zip(chosen, slots):
-                    texts[slot] = field_text(name, widths[slot])
-                if all(texts[s] is not None for s in slots):
-                    dropped = [n for n in names if n not in chosen]
-                    if dropped and keep == len(names) - len(dropped) and listed:
-                        packed = short_form_lists(names, widths, listed)
-                        if packed is not None:
-                            return packed
-                    if dropped:
-                        print(f"  note: {what}: no field for {', '.join(dropped)}", file=sys.stderr)
-                    return texts
+            texts = _whole(chosen, widths)
+            if texts is not None:
+                dropped = [n for n in names if n not in chosen]
+                print(f"  note: {what}: no field for {', '.join(dropped)}", file=sys.stderr)
+                return texts
     raise Unfit(f"{what}: no field takes {names}")
 
 
