@@ -683,7 +683,7 @@ Yangtze                | CN          | 6300 km | factbook 2026
 Yellow (Huang He)      | CN          | 5464 km | factbook 2026
 Amur                   | RU CN MN    | 4444 km | factbook 2026
 Lena                   | RU          | 4400 km | factbook 2026
-Congo                  | CD CG AO CF | 4700 km | factbook 2026
+Congo                  | CD CG AO ZM | 4700 km | factbook 2026
 Parana                 | BR AR PY    | 4880 km | survey
 Mekong                 | CN LA TH KH VN MM | 4350 km | Britannica
 Irtysh                 | KZ RU CN    | 4248 km | survey
