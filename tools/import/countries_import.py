@@ -77,9 +77,8 @@ def main():
     problems = countries_check.check(DATA)
     for p in problems:
         print(p)
-    if not args.check:
-        second_source.main(["second_source", "countries"])
-    return 1 if problems else 0
+    unexplained = 0 if args.check else second_source.main(["second_source", "countries"])
+    return 1 if problems or unexplained else 0
 
 
 if __name__ == "__main__":

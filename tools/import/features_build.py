@@ -16,6 +16,7 @@ import os
 import sys
 
 import features_data as fd
+import second_source
 from import_common import real_text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -328,9 +329,7 @@ def main():
     write("caves.csv", ["text", "country", "reference"], [list(r[:3]) for r in caves])
     if missing:
         print(f"places without a country row: {' '.join(sorted(missing))}", file=sys.stderr)
-    import second_source
-    second_source.main(["second_source", "features"])
-    return 0
+    return second_source.main(["second_source", "features"])
 
 
 if __name__ == "__main__":
