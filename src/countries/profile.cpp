@@ -5,7 +5,7 @@
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "countries/change_data.h"
-#include "countries/lookup.h"
+#include "countries/lookup_screen.h"
 #include "countries/name_records.h"
 #include "countries/profile_texts.h"
 #include "countries/subdivisions_list.h"
@@ -132,7 +132,7 @@ ProfileExit showCountryProfile(Session& session, const std::string& typedName) {
   Screen& screen = session.screen;
   drawFrame(screen);
   CurrentCountry current;
-  if (lookUpCountry(screen, typedName, current) == LookupOutcome::Found) showValues(screen, current);
+  if (lookUpCountry(screen, typedName, current).outcome == LookupOutcome::Found) showValues(screen, current);
   return runCountryCommands(session, current);
 }
 

@@ -1,5 +1,5 @@
 // The lookup: case and prefix rules over the three files, and the messages it leaves.
-#include "countries/lookup.h"
+#include "countries/lookup_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ class LookupTest : public SessionTest {
   // What the lookup alone makes of a typed name.
   LookupOutcome outcomeOf(const std::string& typed) {
     current_ = {};
-    return lookUpCountry(screen_, typed, current_);
+    return lookUpCountry(screen_, typed, current_).outcome;
   }
   CurrentCountry current_;
 };
