@@ -6,29 +6,30 @@
 #include <string>
 
 #include "cities/city_files.h"
+#include "records/name_fold.h"
 
 namespace vorna {
 
-// What one scan looks for: cities whose names begin with a typed text, or cities of
-// at least a population.
+// What one scan looks for: cities whose names begin with a typed text (case, accents,
+// punctuation and blanks folded on both sides), or cities of at least a population.
 struct CityQuery {
   enum class Kind { NameBeginning, PopulationAtLeast };
   Kind kind = Kind::NameBeginning;
   std::string entry;  // as typed, blanks included (NameBeginning)
-  bool entryHasCapital = false;
+  // The entry as names compare (foldName), folded once for the whole scan.
+  std::string foldedEntry;
   float threshold = 0;  // thousands (PopulationAtLeast)
 
   static CityQuery nameBeginning(std::string typed) {
-    const bool capital = hasCapital(typed);
-    return {Kind::NameBeginning, std::move(typed), capital, 0};
+    std::string folded = foldName(typed);
+    return {Kind::NameBeginning, std::move(typed), std::move(folded), 0};
   }
-  static CityQuery populationAtLeast(float thousands) { return {Kind::PopulationAtLeast, {}, false, thousands}; }
+  static CityQuery populationAtLeast(float thousands) { return {Kind::PopulationAtLeast, {}, {}, thousands}; }
 
   bool matches(const CityEntry& city) const {
     // Single precision on both sides, so a threshold typed as a stored figure
     // includes that city.
-    return kind == Kind::PopulationAtLeast ? city.population() >= threshold
-                                           : beginsAsTyped(city.name(), entry, entryHasCapital);
+    return kind == Kind::PopulationAtLeast ? city.population() >= threshold : beginsFolded(city.name(), foldedEntry);
   }
 };
 

@@ -27,12 +27,24 @@ struct LookupResult {
   LookupOutcome outcome = LookupOutcome::NotListed;
   std::size_t recordNumber = 0;  // Found: in the country file, from 1
   CountryRecord country;         // Found
-  IndexRecord indexEntry;        // IndexEntry
-  AliasRecord aliasEntry;        // AliasEntry
+  // Found: a line on how the name led here ("Holland is listed as Netherlands",
+  // "Kathmandu is the capital of Nepal", "also: …" after a shared beginning); may be empty.
+  std::string note;
+  IndexRecord indexEntry;  // IndexEntry
+  AliasRecord aliasEntry;  // AliasEntry: an alias whose listed name is no country
+  // NotListed: up to three names close to the typed one, closest first, each naming a
+  // different country; typing one of them finds that country.
+  std::vector<std::string> suggestions;
   // NotListed because the country file holds no record at all.
   bool noCountries = false;
 };
 
+// Names compare after foldPlaceName (the index after foldName). The first of these
+// wins, each in file order: the whole name in the country file, the alias file, the
+// index file; then a beginning of a name, in the same three files (compared on at most
+// 25 characters); then a capital, whole or by a beginning of four letters or more. An
+// alias finds the country it is listed as. A typed text that folds to nothing finds
+// nothing.
 LookupResult findCountryName(const NameTables& tables, std::string_view typed);
 
 }  // namespace vorna

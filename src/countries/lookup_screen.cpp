@@ -13,6 +13,9 @@ const std::string kListedAs = " is listed as ";
 const std::string kSorry = " Sorry.  No listing under ";
 const std::string kPleaseCheck = " Please check list of countries or browse index, then try again. ";
 const std::string kNoCountryFile = " The country file vornadat.70A is missing or empty: nothing to look up. ";
+const std::string kDidYouMean = "Did you mean (type its number):";
+// The row between the figures and the local spellings, which no profile fills.
+constexpr int kNoteRow = 9;
 
 int centredColumn(std::size_t width) {
   return static_cast<int>(wholeNumber((80.0 - static_cast<double>(width)) / 2.0));
@@ -30,6 +33,11 @@ LookupResult lookUpCountry(Screen& screen, const std::string& typedName, Current
       current.recordNumber = found.recordNumber;
       current.record = found.country;
       current.name = found.country.name;
+      if (!found.note.empty()) {
+        screen.setColour(4, 0);
+        const std::string note = " " + found.note + " ";
+        screen.printAt(kNoteRow, centredColumn(note.size()), note, true);
+      }
       return found;
     case LookupOutcome::IndexEntry:
       screen.setColour(4, 0);
@@ -52,6 +60,13 @@ LookupResult lookUpCountry(Screen& screen, const std::string& typedName, Current
       } else {
         screen.printAt(14, 8, kSorry + typedName + " ", true);
         screen.printAt(15, 8, kPleaseCheck, true);
+        // The country commands are not offered here, so their rows hold the suggestions.
+        if (!found.suggestions.empty()) {
+          screen.setColour(3, 1);
+          screen.printAt(17, 4, kDidYouMean, true);
+          for (std::size_t n = 0; n < found.suggestions.size(); ++n)
+            screen.printAt(18 + static_cast<int>(n), 6, std::to_string(n + 1) + "  " + found.suggestions[n], true);
+        }
       }
       break;
   }
