@@ -119,7 +119,8 @@ std::optional<LookupResult> foundCapital(const NameTables& tables, const std::st
       for (std::size_t at = 0; at <= field.size();) {
         std::size_t end = field.find('/', at);
         if (end == std::string::npos) end = field.size();
-        const std::string capital = trimRight(field.substr(at, end - at));
+        std::string capital = trimRight(field.substr(at, end - at));
+        capital.erase(0, std::min(capital.find_first_not_of(' '), capital.size()));
         const std::string folded = foldPlaceName(capital);
         if (!folded.empty() && (whole ? folded == key : folded.starts_with(beginningOf(key))))
           return foundCountry(tables, i, capital + " is the capital of " + trimRight(tables.countries[i].name));

@@ -119,7 +119,7 @@ class LookupOrderTest : public LookupTest {
       return c.encode();
     };
     writeRecords("vornadat.70A",
-                 {capital("Bolivia", "La Paz/Sucre"), capital("France", "Paris"), capital("Nepal", "Kathmandu"),
+                 {capital("Bolivia", "La Paz/ Sucre"), capital("France", "Paris"), capital("Nepal", "Kathmandu"),
                   capital("Netherlands", "Amsterdam"), capital("Nigeria", "Abuja"), capital("Niger", "Niamey"),
                   capital("Saharawi Republic", "Tifariti"), capital("Ukraine", "Kyiv"),
                   capital("United Arab Emirates", "Abu Dhabi"), capital("United Kingdom", "London"),
