@@ -1,13 +1,16 @@
-// A case-blind prefix test.
+// The typed-name test over the shared fold.
 #include "physical/typed_name.h"
 
-#include "records/fields.h"
+#include <string>
+
+#include "records/name_fold.h"
 
 namespace vorna {
 
 bool typedNameMatches(std::string_view stored, std::string_view typed) {
-  if (typed.empty() || typed.size() > stored.size()) return false;
-  return toLowerAscii(stored.substr(0, typed.size())) == toLowerAscii(typed);
+  // A line of only marks and blanks folds to nothing, which would begin every name.
+  const std::string folded = foldName(typed);
+  return !folded.empty() && beginsFolded(stored, folded);
 }
 
 }  // namespace vorna

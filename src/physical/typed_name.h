@@ -6,8 +6,8 @@
 
 namespace vorna {
 
-// True when `typed` (CP437, not empty) begins `stored`, letters compared without
-// regard to case.
+// True when `typed` (CP437) begins `stored` as the lookup compares names: case,
+// accents, punctuation and blanks folded. A line that folds to nothing matches none.
 bool typedNameMatches(std::string_view stored, std::string_view typed);
 
 }  // namespace vorna

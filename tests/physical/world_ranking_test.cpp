@@ -109,6 +109,15 @@ TEST_F(WorldRankingTest, ARankOrANamePrefixShowsTheCardAndTheListGoesOnFromIt) {
   EXPECT_EQ(cellAt(atRead(6), 24, 1).fg, 14);
 }
 
+TEST_F(WorldRankingTest, ANameIsMatchedWithCaseAccentsAndPunctuationFolded) {
+  // "Mont-Blanc" in capitals, and a line of marks only, which names nothing.
+  type({"MONT-BL", "", "Mónt  bl", "", "'.", "E"});
+  rank(FeatureKind::Mountains);
+  EXPECT_NE(row(atRead(1), 1).find("Mont Blanc"), std::string::npos);
+  EXPECT_NE(row(atRead(3), 1).find("Mont Blanc"), std::string::npos);
+  EXPECT_EQ(row(atRead(5), 24, 1, 42), "Nothing in this list is ranked or named '.");
+}
+
 TEST_F(WorldRankingTest, WithinAContinentANumberIsTheContinentalRank) {
   type({"C", "3", "2", "", "E"});
   rank(FeatureKind::Mountains);
