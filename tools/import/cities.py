@@ -14,19 +14,13 @@ import re
 import sys
 
 import cities_common as cc
+import high_cities
 
 MIN_POPULATION = 50_000
 LEAST_PER_COUNTRY = 3
 NAME_WIDTH = 26
 COUNTRY_WIDTH = 25
 FILE_LETTERS = ["AB", "C", "DEFG", "HI", "JKL", "MNOPQR", "ST", "UVWYZ"]
-
-# Kind words a division's name carries, left out where it labels a city.
-_DIVISION_WORDS = re.compile(
-    r"^(Provincia de|Province of|Departamento de|Municipality of|Estado de) "
-    r"| (Province|Region|Department|District|Oblast|Krai|State|Governorate|Prefecture|"
-    r"County|Voivodeship|Division|Republic|Autonomous Region)$")
-
 
 def division_label(place, admin1, labels):
     """A short name of the place's first-level division, for telling cities apart."""
@@ -35,19 +29,7 @@ def division_label(place, admin1, labels):
         return labels[code]
     if place.country == "US" and re.fullmatch(r"[A-Z]{2}", place.admin):
         return place.admin  # GeoNames codes US states by their postal abbreviation
-    return division_name(place, admin1)
-
-
-def city_name(place, renamed):
-    """The place's name in CP437: a hand-given one, else GeoNames' transliterated. An
-    opening ayn mark is dropped, as English writes such names (‘Ibrī → Ibri)."""
-    return renamed.get(place.id) or cc.cp437_text(place.name.lstrip("‘ʿʻ"))
-
-
-def division_name(place, admin1):
-    """The place's first-level division by name, without its kind word."""
-    name = admin1.get(f"{place.country}.{place.admin}")
-    return cc.cp437_text(_DIVISION_WORDS.sub("", name)) if name else None
+    return cc.division_name(place, admin1)
 
 
 def population_thousands(people):
@@ -65,76 +47,6 @@ def file_number(country_name):
     return None
 
 
-def _check_place(table, by_id, pid, name):
-    if pid not in by_id or by_id[pid].name != name:
-        cc.fail(f"{table}: {pid} {name!r} is no such place")
-
-
-def hand_tables(places):
-    """The override tables, checked against the places they name: excluded places (junk,
-    doubles, and parts of a city that its own figure already counts), the territories counted
-    with another country, and names given by hand. Corrected populations are set on the
-    places themselves, so everything chosen afterwards sees them."""
-    by_id = {p.id: p for p in places}
-    excluded = {}
-    for row in cc.read_table("cities_exclude.csv"):
-        pid = int(row["geonameid"])
-        _check_place("cities_exclude.csv", by_id, pid, row["geonames_name"])
-        excluded[pid] = row["reason"]
-    boroughs = cc.read_table("cities_boroughs.csv")
-    for row in boroughs:
-        pid, whole = int(row["geonameid"]), int(row["part_of"])
-        _check_place("cities_boroughs.csv", by_id, pid, row["geonames_name"])
-        if whole not in by_id or by_id[whole].country != by_id[pid].country:
-            cc.fail(f"cities_boroughs.csv: {pid} {row['geonames_name']!r} is part of no place "
-                    f"{whole} of its country")
-        if pid in excluded:
-            cc.fail(f"cities_boroughs.csv: {pid} {row['geonames_name']!r} is listed twice")
-        excluded[pid] = f"part of {by_id[whole].name}"
-    for row in boroughs:
-        if int(row["part_of"]) in excluded:
-            cc.fail(f"cities_boroughs.csv: {row['geonames_name']!r} is part of a place left out")
-    apply_populations(places, by_id)
-    merged = {r["from_iso2"]: r["into_iso2"] for r in cc.read_table("cities_merge.csv")}
-    renamed = {}
-    for row in cc.read_table("cities_names.csv"):
-        pid = int(row["geonameid"])
-        _check_place("cities_names.csv", by_id, pid, row["geonames_name"])
-        renamed[pid] = row["name"]
-    return excluded, merged, renamed
-
-
-def apply_populations(places, by_id):
-    """cities_population.csv: a city's own figure where GeoNames gives that of a district,
-    prefecture or whole metropolitan area. A row names its place by GeoNames id, or by name
-    when that name is unique among the country's places."""
-    by_name = collections.defaultdict(list)
-    for p in places:
-        if p.feature not in cc.EXCLUDED_FEATURE_CODES:
-            by_name[(p.country, p.name)].append(p)
-    seen = set()
-    for row in cc.read_table("cities_population.csv"):
-        iso2, name = row["iso2"], row["geonames_name"]
-        if row["geonameid"]:
-            pid = int(row["geonameid"])
-            _check_place("cities_population.csv", by_id, pid, name)
-            place = by_id[pid]
-            if place.country != iso2:
-                cc.fail(f"cities_population.csv: {pid} {name!r} lies in {place.country}, not {iso2}")
-        else:
-            found = by_name.get((iso2, name), [])
-            if len(found) != 1:
-                cc.fail(f"cities_population.csv: {iso2} {name!r} names {len(found)} places; "
-                        "give its GeoNames id")
-            place = found[0]
-        if place.id in seen:
-            cc.fail(f"cities_population.csv: {place.id} {name!r} is corrected twice")
-        seen.add(place.id)
-        if not row["reference"].strip():
-            cc.fail(f"cities_population.csv: {place.id} {name!r} has no reference")
-        place.population = int(row["population"])
-
-
 def load_selection():
     """The chosen places, per listed country: (countries, {iso2: [city dicts]})."""
     countries, provisional = cc.listed_names()
@@ -143,7 +55,7 @@ def load_selection():
               file=sys.stderr)
     admin1 = cc.read_admin1()
     places = cc.read_geonames()
-    excluded, merged, renamed = hand_tables(places)
+    excluded, merged, renamed = cc.hand_tables(places)
     labels = {r["admin1"]: r["label"] for r in cc.read_table("cities_division_labels.csv")}
 
     per_country = collections.defaultdict(list)
@@ -171,7 +83,7 @@ def load_selection():
     for iso2, group in chosen.items():
         rows = []
         for p in group:
-            name = city_name(p, renamed)
+            name = cc.city_name(p, renamed)
             if name is None:
                 problems.append(f"{p.id} {p.name!r} ({p.country}): no CP437 form; "
                                 "give it one in cities_names.csv")
@@ -284,7 +196,6 @@ def main():
     if unlisted:
         print("places of no listed country left out: "
               + ", ".join(f"{k} {v}" for k, v in sorted(unlisted.items())))
-    import high_cities  # imported here: it draws on this module
     high_cities.main()
 
 

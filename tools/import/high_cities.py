@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """High-elevation cities: Marble's city placemarks (elevations) joined to GeoNames → data/high-cities.csv.
 
-Run alone with  python3 tools/import/high_cities.py  (cities.py runs it too).
+Run alone with  python3 tools/import/high_cities.py  (cities.py runs it too); both take the
+hand tables and names from cities_common.py.
 """
 
 import collections
@@ -9,7 +10,6 @@ import os
 import sys
 import unicodedata
 
-import cities
 import cities_common as cc
 
 # Every city of 100,000 people at 1,500 m and every one of 50,000 at 2,000 m.
@@ -68,7 +68,7 @@ def main():
     countries, _ = cc.listed_names()
     admin1 = cc.read_admin1()
     places = [p for p in cc.read_geonames() if p.feature not in cc.EXCLUDED_FEATURE_CODES]
-    excluded, merged, renamed = cities.hand_tables(places)
+    excluded, merged, renamed = cc.hand_tables(places)
     places = [p for p in places if p.id not in excluded]
     marks = [m for m in cc.read_marble_cities() if m.elevation >= min(t[0] for t in TIERS) - 300]
 
@@ -95,9 +95,9 @@ def main():
         iso2 = merged.get(p.country, p.country)
         if iso2 not in countries:
             continue
-        city = cities.city_name(p, renamed)
+        city = cc.city_name(p, renamed)
         code = f"{p.country}.{p.admin}"
-        state = states[code] if code in states else cities.division_name(p, admin1)
+        state = states[code] if code in states else cc.division_name(p, admin1)
         name = city
         if state and _fold(state) not in _fold(city):
             name = f"{city}, {state}"
