@@ -9,11 +9,13 @@ which are often one city entered twice.
 """
 
 import collections
+import csv
 import os
 import re
 import sys
 
 import cities_common as cc
+import cities_check
 import high_cities
 
 MIN_POPULATION = 50_000
@@ -47,6 +49,13 @@ def file_number(country_name):
     return None
 
 
+def read_capitals():
+    """Listed name → the names of its capital (countries.csv writes two as "La Paz/Sucre")."""
+    with open(os.path.join(cc.DATA, "countries.csv"), encoding="utf-8", newline="") as f:
+        return {r["name"]: tuple(c.strip() for c in r["capital"].split("/"))
+                for r in csv.DictReader(f)}
+
+
 def load_selection():
     """The chosen places, per listed country: (countries, {iso2: [city dicts]})."""
     countries, provisional = cc.listed_names()
@@ -57,6 +66,13 @@ def load_selection():
     places = cc.read_geonames()
     excluded, merged, renamed = cc.hand_tables(places)
     labels = {r["admin1"]: r["label"] for r in cc.read_table("cities_division_labels.csv")}
+    capitals = read_capitals()
+    # A city whose figure is its whole country's is its country's only city.
+    whole = {}
+    for row in cc.read_table("cities_whole.csv"):
+        pid = int(row["geonameid"])
+        cc.check_place("cities_whole.csv", {p.id: p for p in places}, pid, row["geonames_name"])
+        whole[row["iso2"]] = pid
 
     per_country = collections.defaultdict(list)
     unlisted = collections.Counter()
@@ -70,11 +86,21 @@ def load_selection():
         per_country[home].append(p)
 
     chosen = {}
+    capital_ids = set()
     for iso2, group in per_country.items():
         group.sort(key=lambda p: (-p.population, p.id))
         own = [p for p in group if p.country == iso2 and p.population > 0]
         keep = {p.id for p in own[:LEAST_PER_COUNTRY]}
         keep |= {p.id for p in group if p.population >= MIN_POPULATION}
+        # A country's capital is listed whatever its size: GeoNames' capital (PPLC) and seat of
+        # government (PPLG) where countries.csv names it, else the place of the capital's name.
+        names = capitals.get(countries[iso2], ())
+        seats = {p.id for p in own
+                 if p.feature == "PPLC" or (p.feature == "PPLG" and p.name in names)}
+        capital_ids |= seats or {p.id for p in own if p.name in names}
+        keep |= capital_ids
+        if iso2 in whole:
+            keep = {whole[iso2]}
         if keep:
             chosen[iso2] = [p for p in group if p.id in keep]
 
@@ -92,7 +118,8 @@ def load_selection():
                 problems.append(f"{p.id} {p.name!r} ({p.country}): {len(name)} characters; "
                                 "abbreviate it in cities_names.csv")
             rows.append({"id": p.id, "name": name, "people": p.population,
-                         "label": division_label(p, admin1, labels), "place": p})
+                         "label": division_label(p, admin1, labels), "place": p,
+                         "capital": p.id in capital_ids})
         cities[iso2] = rows
     if problems:
         cc.fail("\n".join(sorted(problems)))
@@ -103,7 +130,7 @@ def load_selection():
             cc.fail(f"cities_add.csv: {iso2} is no listed country")
         cities.setdefault(iso2, []).append(
             {"id": -int(row["key"]), "name": row["name"], "people": int(row["population"]),
-             "label": row["label"] or None, "place": None})
+             "label": row["label"] or None, "place": None, "capital": False})
 
     for iso2, rows in cities.items():
         tell_apart(rows)
@@ -197,6 +224,8 @@ def main():
         print("places of no listed country left out: "
               + ", ".join(f"{k} {v}" for k, v in sorted(unlisted.items())))
     high_cities.main()
+    if cities_check.check(countries, cities):
+        sys.exit(1)
 
 
 if __name__ == "__main__":
