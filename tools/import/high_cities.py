@@ -79,6 +79,11 @@ def main():
     states = {r["admin1"]: r["state"] for r in cc.read_table("cities_high_states.csv")}
 
     joined, unmatched = join(marks, places)
+    # A city with no placemark of its own takes part through its elevation by hand.
+    by_id = {p.id: p for p in places}
+    for pid, row in fixes.items():
+        if pid not in joined and pid in by_id and row["elevation_m"]:
+            joined[pid] = (by_id[pid], None)
     for table, rows in (("cities_high_fix.csv", fixes), ("cities_high_drop.csv", dropped)):
         for pid, row in rows.items():
             if pid not in joined or joined[pid][0].name != row["geonames_name"]:
@@ -109,7 +114,8 @@ def main():
             name = city
         feet = round(metres * FEET_PER_METRE)
         rows.append((feet, p.population, name, country_field(countries[iso2]),
-                     REFERENCE + (", elevation by hand" if fix.get("elevation_m") else ""), pid))
+                     (REFERENCE if m else "GeoNames")
+                     + (", elevation by hand" if fix.get("elevation_m") else ""), pid))
 
     for row in cc.read_table("cities_high_add.csv"):
         if row["iso2"] not in countries:
