@@ -32,7 +32,8 @@ def explained_names():
     if start < 0:
         return set()
     end = text.find("\n#", start + len(README_SECTION))
-    return set(re.findall(r"\*\*([^*]+)\*\*", text[start:end if end > 0 else None]))
+    section = text[start:end if end > 0 else None]
+    return {" ".join(name.split()) for name in re.findall(r"\*\*([^*]+)\*\*", section)}
 
 
 def check(countries, cities):
