@@ -1,4 +1,4 @@
-"""What both city importers share: fetching and decoding the sources, CP437 names, reals, the hand tables."""
+"""What both city importers share: fetching, decoding, CP437 names, reals and the hand tables."""
 
 import collections
 import csv
