@@ -15,6 +15,8 @@ namespace {
 
 // The country test looks at this many characters of a name.
 constexpr std::size_t kKeyWidth = 13;
+// A short form joined with others by "/" names a country from this many characters.
+constexpr std::size_t kShortFormWidth = 4;
 
 constexpr double kMetresPerFoot = 0.3048, kKmPerMile = 1.609344, kKm2PerSqMile = 2.589988110336;
 
@@ -100,16 +102,22 @@ Feature featureOf(const Record& r) {
 // Adds the record's countries that the feature does not list yet.
 template <typename Record>
 void addCountries(Feature& f, const Record& r, const CountryTable& countries) {
-  for (std::size_t i = 0; i < Record::kCountries.size(); ++i) {
-    const std::string name = trimRight(r.countries[i]);
-    if (name.empty()) continue;
-    bool listed = false;
-    for (const auto& c : f.countries) listed = listed || c.name == name;
-    if (listed) continue;
-    const std::size_t record = countries.countryOfField(r.countries[i], Record::kCountries[i].width);
-    const Continents on = record == 0 ? Continents{0} : continentsOfCode(countries.record(record).continent);
-    f.countries.push_back({name, record, on});
+  const auto add = [&f](std::string name, std::size_t record, Continents on) {
+    for (const auto& c : f.countries)
+      if (c.name == name) return;
+    f.countries.push_back({std::move(name), record, on});
     f.continents |= on;
+  };
+  for (std::size_t i = 0; i < Record::kCountries.size(); ++i) {
+    if (trimRight(r.countries[i]).empty()) continue;
+    for (const auto& [name, record] : countries.countriesOfField(r.countries[i], Record::kCountries[i].width)) {
+      if (record == 0) {
+        add(name, 0, 0);
+      } else {
+        const CountryRecord& c = countries.record(record);
+        add(trimRight(c.name), record, continentsOfCode(c.continent));
+      }
+    }
   }
 }
 
@@ -154,7 +162,9 @@ CountryTable::CountryTable(std::vector<CountryRecord> records) : records_(std::m
   }
 }
 
-std::size_t CountryTable::countryOfField(std::string_view field, std::size_t width) const {
+std::vector<std::pair<std::string, std::size_t>> CountryTable::countriesOfField(std::string_view field,
+                                                                                std::size_t width) const {
+  const std::string text = trimRight(field.substr(0, std::min(field.size(), width)));
   // As the per-country browser tests it: the field at its width, blank-filled to the
   // key's, as stored or in small letters.
   std::string part(field.substr(0, std::min({field.size(), width, kKeyWidth})));
@@ -162,7 +172,24 @@ std::size_t CountryTable::countryOfField(std::string_view field, std::size_t wid
   std::size_t best = 0;
   for (const std::string& key : {part, toLowerAscii(part)})
     if (auto it = byKey_.find(key); it != byKey_.end() && (best == 0 || it->second < best)) best = it->second;
-  return best;
+  if (best != 0 || text.find('/') == std::string::npos) return {{text, best}};
+
+  std::vector<std::pair<std::string, std::size_t>> found;
+  for (std::size_t from = 0; from <= text.size();) {
+    std::size_t to = text.find('/', from);
+    if (to == std::string::npos) to = text.size();
+    const std::string shortForm = text.substr(from, to - from);
+    from = to + 1;
+    if (shortForm.empty()) continue;
+    std::size_t record = 0;
+    if (shortForm.size() >= kShortFormWidth)
+      for (std::size_t r = 1; r <= records_.size() && record == 0; ++r) {
+        const std::string& name = records_[r - 1].name;
+        if (name.starts_with(shortForm) || toLowerAscii(name).starts_with(shortForm)) record = r;
+      }
+    found.emplace_back(shortForm, record);
+  }
+  return found;
 }
 
 const KindText& kindText(FeatureKind kind) { return kindTexts()[static_cast<std::size_t>(kind)]; }

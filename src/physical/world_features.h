@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "countries/country_record.h"
@@ -34,9 +35,12 @@ class CountryTable {
   const std::vector<CountryRecord>& records() const { return records_; }
   // Record r (1 to the count).
   const CountryRecord& record(std::size_t r) const { return records_[r - 1]; }
-  // The first country a field `width` wide names, as the per-country browser would
-  // list the feature under it; 0 when none.
-  std::size_t countryOfField(std::string_view field, std::size_t width) const;
+  // The countries a field `width` wide names, as the per-country browser would list
+  // the feature under them: the first whose name's 13 characters the field holds, or,
+  // for a field of short forms joined by "/" ("Kazakhst/Turkm"), the first country each
+  // part of four characters or more begins. Each with its text and its record number,
+  // 0 for a name or part no country row takes.
+  std::vector<std::pair<std::string, std::size_t>> countriesOfField(std::string_view field, std::size_t width) const;
 
  private:
   std::vector<CountryRecord> records_;

@@ -43,6 +43,17 @@ TEST_F(FeatureCardTest, ShowsFigureCountriesRanksAndNeighbours) {
   EXPECT_EQ(terminal_.reads.size(), 1u);
 }
 
+TEST_F(FeatureCardTest, ShortFormsJoinedBySlashesNameTheirCountries) {
+  // "Kaza/Uzbek/Ch": Kazakhstan; Uzbek has no country row; "Ch" is too short to name Chad.
+  type({""});
+  card(FeatureKind::Lakes, 1);
+  const auto& s = atRead(0);
+  EXPECT_EQ(row(s, 8, 1, 48), "    Kazakhstan              Europe and Asia     ");
+  EXPECT_EQ(row(s, 9, 1, 48), "    Uzbek                   (no country row)    ");
+  EXPECT_EQ(row(s, 10, 1, 48), "    Ch                      (no country row)    ");
+  EXPECT_EQ(row(s, 13, 1, 35), "  Rank in Europe           2 of 2  ");
+}
+
 TEST_F(FeatureCardTest, TheFirstHasNothingAboveTheLastNothingBelow) {
   type({""});
   card(FeatureKind::Mountains, 0);

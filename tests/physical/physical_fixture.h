@@ -36,7 +36,9 @@ inline void writePhysicalWorld() {
             .encode());
   mountains.push_back(MountainRecord{"Mont Blanc", {"France", "Italy", ""}, 15771}.encode());
   writeRecords("mountain.70r", mountains);
+  // A field of short forms joined by "/" names a country from four characters on.
   writeRecords("Lakes.70R", {LakeRecord{"Caspian Sea", {"Kazakhstan", "Iran", ""}, 143000}.encode(),
+                             LakeRecord{"Aral Sea", {"Kaza/Uzbek/Ch", "", ""}, 26300}.encode(),
                              LakeRecord{"Lake Chad", {"Chad", "", ""}, 521.5f}.encode()});
   // The river file may list a river twice in a row: one feature.
   writeRecords("Rivers.70R", {RiverRecord{"Mississippi", {"United States", "", "", ""}, 2340}.encode(),

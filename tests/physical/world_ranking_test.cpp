@@ -165,7 +165,7 @@ TEST_F(WorldRankingTest, FiguresOfEveryKindInBothUnitsRoundedToTheUnit) {
   };
   // 521.5 mi² are 1,350.7 km²; 634 mi 1,020.3 km; a crater of 23 km is 14.3 mi.
   const Case cases[] = {
-      {FeatureKind::Lakes, 5, "Lake Chad", "522 mi²    1,351 km²"},
+      {FeatureKind::Lakes, 6, "Lake Chad", "522 mi²    1,351 km²"},
       {FeatureKind::Rivers, 5, "Loire", "634 mi   1,020 km"},
       {FeatureKind::Islands, 4, "Corsica", "3,352 mi²      8,682 km²"},
       {FeatureKind::HighCities, 4, "Namche Bazaar", "11,286 ft    3,440 m"},
