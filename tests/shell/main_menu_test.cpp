@@ -24,7 +24,10 @@ TEST_F(MainMenuTest, DrawsTheMenuInItsPlacesAndColours) {
   runMenu();
   const auto& menu = atRead(0);
   EXPECT_EQ(row(menu, 3, 26, 27), "   World Vorna Main Menu   ");
-  EXPECT_EQ(row(menu, 2, 2, 77), "╔══════════════════════╔═══════════════════════════╗════════════════════════╗");
+  // The title box joins the outer frame where their lines meet.
+  EXPECT_EQ(row(menu, 2, 2, 77), "╔══════════════════════╦═══════════════════════════╦════════════════════════╗");
+  EXPECT_EQ(row(menu, 3, 2, 1), "║");
+  EXPECT_EQ(row(menu, 4, 2, 77), "╠══════════════════════╩═══════════════════════════╩════════════════════════╣");
   EXPECT_EQ(row(menu, 6, 23, 33), "║  1. Search by Country Name.   ║");
   EXPECT_EQ(row(menu, 7, 24, 31), "███████████████████████████████");
   EXPECT_EQ(row(menu, 20, 24, 31), "  8. Quit, go to DOS.          ");
