@@ -113,7 +113,8 @@ void Screen::advanceToColumn(int column) {
 
 void Screen::present() { terminal_.present(pages_[0], row_, column_, border_); }
 
-std::string Screen::readLine(std::string_view prompt) {
+std::string Screen::readLine(std::string_view prompt, std::size_t maxLength) {
+  maxLength = std::min(maxLength, kMaxLineLength);
   printText(prompt);
   struct Echo {
     int row, column;
@@ -146,7 +147,7 @@ std::string Screen::readLine(std::string_view prompt) {
       }
       case Key::Kind::Character: {
         const auto byte = unicodeToCp437(key.ch);
-        if (!byte || line.size() >= kMaxLineLength) {
+        if (!byte || line.size() >= maxLength) {
           terminal_.tone(kRefusalHz, kRefusalMs);
           break;
         }

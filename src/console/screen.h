@@ -37,7 +37,9 @@ class Screen {
   void advanceToColumn(int column);
   void lineEnd();
 
-  std::string readLine(std::string_view prompt);
+  // A line of at most `maxLength` characters (and never more than 255); a key beyond
+  // that is refused with the tone.
+  std::string readLine(std::string_view prompt, std::size_t maxLength = 255);
   double readNumber(std::string_view prompt);
 
   void copyPage(int source, int target);

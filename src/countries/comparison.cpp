@@ -8,6 +8,7 @@
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "countries/country_file.h"
+#include "countries/figures.h"
 
 namespace vorna {
 namespace {
@@ -21,20 +22,31 @@ const std::string kPopulationPicture = "      #,###,###,###       ";
 const std::string kDensityPicture = "        ##,###.##         ";
 const std::string kRatioPicture = "##,###,###.##% ";
 
-// One side's figures, in single precision as the country file holds them. A figure
-// that cannot be had (a density over no area) is left out, and so is every ratio
-// that would need it.
+// One side's figures as the screen shows them, by the profile's rule, so that the two
+// screens agree to the digit; the ratios are made of these shown figures. A figure
+// that cannot be had (a density over no area) is left out, and so is every ratio that
+// would need it.
 struct Figures {
-  std::optional<float> area, population, density;
+  std::optional<double> area, population, density;
 };
 
-std::optional<float> finite(float value) {
+std::optional<double> finite(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 
+Figures shownFigures(const CountryRecord& country) {
+  const CountryFigures f = countryFigures(country);
+  Figures shown;
+  shown.area = finite(f.area);
+  shown.population = finite(f.population);
+  // The density shows two decimals here.
+  if (f.density) shown.density = finite(roundedTo(*f.density, 2));
+  return shown;
+}
+
 // A missing figure keeps its bar, without a number in it.
-void showFigure(Screen& screen, int row, int base, const std::string& picture, std::optional<float> value) {
+void showFigure(Screen& screen, int row, int base, const std::string& picture, std::optional<double> value) {
   screen.placeCursor(row, base);
   if (value)
     screen.printPicture(picture, *value, true);
@@ -51,10 +63,7 @@ std::optional<Figures> showCountry(Screen& screen, const std::vector<CountryReco
   const CountryRecord& country = countries[*found - 1];
   const std::size_t keyLength = std::min(typed.size(), CountryRecord::kNameWidth);
 
-  Figures f;
-  f.area = finite(country.area);
-  f.population = finite(country.population * 1000.0f);
-  if (country.area != 0) f.density = finite(country.population * 1000.0f / country.area);
+  const Figures f = shownFigures(country);
 
   screen.setColour(15, 4);
   const auto column = static_cast<int>(wholeNumber(12.0 - static_cast<double>(keyLength) / 2.0 + base));
@@ -72,10 +81,10 @@ std::optional<Figures> showCountry(Screen& screen, const std::vector<CountryReco
 // One ratio place: the figure of this side as a percentage of the other's, and the
 // label when the two differ. Left blank when either figure is missing or the other's
 // is zero.
-void showRatio(Screen& screen, int row, int base, std::optional<float> mine, std::optional<float> other,
+void showRatio(Screen& screen, int row, int base, std::optional<double> mine, std::optional<double> other,
                const char* label) {
   if (!mine || !other || *other == 0) return;
-  const float ratio = *mine * 100.0f / *other;
+  const double ratio = *mine * 100.0 / *other;
   if (!std::isfinite(ratio)) return;
   screen.placeCursor(row, base);
   screen.printPicture(kRatioPicture, ratio, true);

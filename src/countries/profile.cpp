@@ -5,6 +5,7 @@
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "countries/change_data.h"
+#include "countries/figures.h"
 #include "countries/lookup.h"
 #include "countries/name_records.h"
 #include "countries/profile_texts.h"
@@ -22,10 +23,10 @@ struct Label {
 
 // The labels of rows 2 to 8 end at column 43; every value starts at column 44.
 const Label kLabels[] = {
-    {2, 20, "      Country selected: "}, {3, 20, "            located in: "},
-    {4, 20, "          Capital city: "}, {5, 20, "            population: "},
-    {6, 20, "   area in sqare miles: "}, {7, 3, "    population density (persons/sq.mi.): "},
-    {8, 20, "   length of coastline: "}, {13, 10, "bordered by (or nearest country separated by a body of water)"},
+    {2, 20, "      Country selected: "},  {3, 20, "            located in: "},
+    {4, 20, "          Capital city: "},  {5, 20, "            population: "},
+    {6, 19, "   area in square miles: "}, {7, 3, "    population density (persons/sq.mi.): "},
+    {8, 20, "   length of coastline: "},  {13, 10, "bordered by (or nearest country separated by a body of water)"},
 };
 constexpr int kValueColumn = 44;
 
@@ -56,14 +57,20 @@ void showLocalNames(Screen& screen, std::size_t recordNumber) {
   }
 }
 
-void showDensity(Screen& screen, const CountryRecord& c) {
+// The metric figures stand on the same rows, for readers of either system.
+constexpr int kMetricAreaColumn = 57, kMetricCoastColumn = 66;
+// Exact by definition.
+constexpr double kSquareKilometresPerSquareMile = 2.589988110336;
+constexpr double kKilometresPerNauticalMile = 1.852;
+
+void showDensity(Screen& screen, const CountryFigures& f) {
   screen.placeCursor(7, kValueColumn);
   // No area, no density: a figure made of nothing would only mislead.
-  if (c.area == 0) {
+  if (!f.density) {
     screen.printText("unknown", true);
     return;
   }
-  screen.printPicture("##,###.#", static_cast<double>(c.population) * 1000.0 / static_cast<double>(c.area), true);
+  screen.printPicture("##,###.#", *f.density, true);
 }
 
 void showCoastline(Screen& screen, std::int16_t coastline) {
@@ -79,9 +86,35 @@ void showCoastline(Screen& screen, std::int16_t coastline) {
       screen.printText("unknown", true);
       break;
     default:
-      screen.printPicture("##,### _nautical miles", coastline, true);
+      screen.printPicture("##,### _nautical miles", coastline);
+      screen.advanceToColumn(kMetricCoastColumn);
+      screen.printPicture("##,###_ km", roundedTo(coastline * kKilometresPerNauticalMile, 0), true);
       break;
   }
+}
+
+// Rows 4 to 8: what the change-data screen can change and what follows from it.
+void showFigures(Screen& screen, const CountryRecord& c) {
+  const CountryFigures f = countryFigures(c);
+  screen.setColour(15, 1);
+  screen.printAt(4, kValueColumn, c.capital, true);
+  screen.placeCursor(5, kValueColumn);
+  screen.printPicture("#,###,###,###", f.population, true);
+  screen.placeCursor(6, kValueColumn);
+  screen.printPicture("#,###,###.# ", f.area);
+  screen.advanceToColumn(kMetricAreaColumn);
+  // To the tenth like the square miles beside it, so that a small country is no "0 km²".
+  screen.printPicture("##,###,###.#_ km²"_cp437,
+                      roundedTo(static_cast<double>(c.area) * kSquareKilometresPerSquareMile, 1), true);
+  showDensity(screen, f);
+  showCoastline(screen, c.coastline);
+}
+
+// After a change the figures are written anew over the old ones.
+void refreshFigures(Screen& screen, const CountryRecord& c) {
+  screen.setColour(15, 1);
+  for (int row = 4; row <= 8; ++row) screen.printAt(row, kValueColumn, std::string(80 - kValueColumn, ' '));
+  showFigures(screen, c);
 }
 
 void showValues(Screen& screen, const CurrentCountry& current) {
@@ -91,14 +124,8 @@ void showValues(Screen& screen, const CurrentCountry& current) {
   if (c.continent > 100) showLocalNames(screen, current.recordNumber);
   // An unknown continent code leaves the value empty rather than inventing a name.
   screen.printAt(3, kValueColumn, continentName(c.continent).value_or(""), true);
-  screen.printAt(4, kValueColumn, c.capital, true);
-  screen.placeCursor(5, kValueColumn);
-  screen.printPicture("#,###,###", c.population);
-  screen.printText(",000", true);
-  screen.placeCursor(6, kValueColumn);
-  screen.printPicture("#,###,###.# ", c.area, true);
-  showDensity(screen, c);
-  showCoastline(screen, c.coastline);
+  showFigures(screen, c);
+  screen.setColour(15, 1);
   screen.printAt(14, 1, c.borders, true);
   screen.printAt(15, 1, c.bordersContinued, true);
 
@@ -136,8 +163,10 @@ ProfileExit showCountryProfile(Session& session, const std::string& typedName) {
   return runCountryCommands(session, current);
 }
 
-ProfileExit runCountryCommands(Session& session, const CurrentCountry& current) {
+ProfileExit runCountryCommands(Session& session, const CurrentCountry& lookedUp) {
   Screen& screen = session.screen;
+  // A change shows at once, and later commands see the record as it now stands.
+  CurrentCountry current = lookedUp;
   for (;;) {
     screen.setViewport(1, 25);
     screen.setColour(15);
@@ -151,11 +180,17 @@ ProfileExit runCountryCommands(Session& session, const CurrentCountry& current) 
     if (isCommand(line, 'R')) return ProfileExit::MainMenu;
     if (line.empty()) return ProfileExit::NewSearch;
     if (isCommand(line, 'C')) {
-      bool changed = false;
-      overSavedPage(screen, 1, [&] { changed = changeCountryData(screen, current); });
-      if (changed) {
+      std::optional<CountryChange> change;
+      overSavedPage(screen, 1, [&] { change = changeCountryData(screen, current); });
+      if (change) {
+        current.record = change->record;
+        refreshFigures(screen, current.record);
         screen.setColour(1, 7);
         screen.printAt(20, 4, "data has been changed", true);
+        screen.setColour(15, 1);
+        std::string summary = " " + change->summary;
+        summary.resize(79, ' ');
+        screen.printAt(25, 1, summary);
       }
     } else if (isCommand(line, 'L')) {
       overSavedPage(screen, 2, [&] {

@@ -44,7 +44,7 @@ TEST_F(ProfileTest, ShowsTheWholeProfileOfAFoundCountry) {
       "║                              located in: Europe                              ║",
       "║                            Capital city: Vienna                              ║",
       "║                              population:     8,666,000                       ║",
-      "║                     area in sqare miles:    32,383.0                         ║",
+      "║                    area in square miles:    32,383.0      83,871.6 km²       ║",
       "║     population density (persons/sq.mi.):    267.6                            ║",
       "║                     length of coastline: landlocked country                  ║",
       "║                                                                              ║",
@@ -84,14 +84,15 @@ TEST_F(ProfileTest, ShowsTheWholeProfileOfAFoundCountry) {
   EXPECT_EQ(shot.border, 1);
 }
 
-TEST_F(ProfileTest, PopulationPictureShowsThousandsAndThePercentMarkWhenTooWide) {
+TEST_F(ProfileTest, PopulationInWholeThousandsPeopleUnderAThousandAndThePercentMarkWhenTooWide) {
   struct Case {
     float population;
     const char* shown;  // columns 44 to 56 and beyond
   };
   const Case cases[] = {
-      {1, "        1,000"},       {0, "        0,000"},          {16065, "   16,065,000"},
-      {9999999, "9,999,999,000"}, {12345678, "%12,345,678,000"},
+      {1, "        1,000"},     {16065, "   16,065,000"},   {9.6f, "       10,000"},
+      {0.05f, "           50"}, {0.88f, "          880"},   {0.9996f, "        1,000"},
+      {0, "            0"},     {9999999, "9,999,999,000"}, {12345678, "%12,345,678,000"},
   };
   for (const Case& c : cases) {
     CountryRecord r = sampleCountry("Chad");
@@ -110,8 +111,13 @@ TEST_F(ProfileTest, CoastlineCodesAndLengths) {
     const char* shown;
   };
   const Case cases[] = {
-      {1, "landlocked country"},    {2, "island country"},           {3, "unknown"},
-      {4, "     4 nautical miles"}, {1000, " 1,000 nautical miles"}, {0, "     0 nautical miles"},
+      {1, "landlocked country"},
+      {2, "island country"},
+      {3, "unknown"},
+      // A nautical mile is 1.852 km.
+      {4, "     4 nautical miles      7 km"},
+      {1000, " 1,000 nautical miles  1,852 km"},
+      {0, "     0 nautical miles      0 km"},
   };
   for (const Case& c : cases) {
     CountryRecord r = sampleCountry("Chad");
@@ -119,22 +125,26 @@ TEST_F(ProfileTest, CoastlineCodesAndLengths) {
     writeRecords("vornadat.70A", {r.encode()});
     terminal_.reads.clear();
     const auto& shot = profileOf("Chad");
-    EXPECT_EQ(trimRight(row(shot, 8, 44, 30)), c.shown) << c.coastline;
+    EXPECT_EQ(trimRight(row(shot, 8, 44, 36)), c.shown) << c.coastline;
   }
 }
 
 TEST_F(ProfileTest, AreaAndDensity) {
   struct Case {
     float population, area;
-    const char* areaShown;
+    const char* areaShown;  // square miles, then square kilometres
     const char* densityShown;
   };
   const Case cases[] = {
-      {5000, 100000, "  100,000.0", "    50.0"},
-      {1, 333.84f, "      333.8", "     3.0"},
-      {0.06f, 1000, "    1,000.0", "     0.1"},
-      // No area: the density cannot be computed.
-      {5000, 0, "        0.0", "unknown"},
+      {5000, 100000, "  100,000.0     258,998.8 km²", "    50.0"},
+      {1, 333.84f, "      333.8         864.6 km²", "     3.0"},
+      {0.06f, 1000, "    1,000.0       2,590.0 km²", "     0.1"},
+      // Made of the figures shown: 10,000 people on 10.0 square miles, not 9,600.
+      {9.6f, 10, "       10.0          25.9 km²", " 1,000.0"},
+      {5, 0.17f, "        0.2           0.4 km²", "25,000.0"},
+      // No area shown: the density cannot be computed.
+      {5000, 0, "        0.0           0.0 km²", "unknown"},
+      {5000, 0.04f, "        0.0           0.1 km²", "unknown"},
   };
   for (const Case& c : cases) {
     CountryRecord r = sampleCountry("Chad");
@@ -143,7 +153,7 @@ TEST_F(ProfileTest, AreaAndDensity) {
     writeRecords("vornadat.70A", {r.encode()});
     terminal_.reads.clear();
     const auto& shot = profileOf("Chad");
-    EXPECT_EQ(trimRight(row(shot, 6, 44, 20)), c.areaShown) << c.area;
+    EXPECT_EQ(trimRight(row(shot, 6, 44, 36)), c.areaShown) << c.area;
     EXPECT_EQ(trimRight(row(shot, 7, 44, 20)), c.densityShown) << c.area;
   }
 }

@@ -164,7 +164,7 @@ TEST_F(DamagedFiles, RealsThatAreNoNumbersShowAsStars) {
     type({"", "", ""});
     run([&] { showCountryProfile(session_, "France"); });
     const auto& profile = atRead(0);
-    EXPECT_EQ(row(profile, 5, 44, 14), "*********,000 ") << value;
+    EXPECT_EQ(row(profile, 5, 44, 14), "************* ") << value;
     EXPECT_EQ(row(profile, 6, 44, 13), "***********  ") << value;
     EXPECT_EQ(row(profile, 7, 44, 9), "******** ") << value;
 
