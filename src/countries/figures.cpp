@@ -11,11 +11,10 @@ double roundedTo(double value, int decimals) {
   return std::copysign(std::floor(std::fabs(value) * scale + 0.5) / scale, value);
 }
 
-double shownPopulation(float thousands) {
-  const double stored = static_cast<double>(thousands);
+double shownPopulation(double thousands) {
   // Below a thousand people "0,000" would say nothing; the people are counted instead.
-  if (std::fabs(stored) < 1.0) return roundedTo(stored * 1000.0, 0);
-  return roundedTo(stored, 0) * 1000.0;
+  if (std::fabs(thousands) < 1.0) return roundedTo(thousands * 1000.0, 0);
+  return roundedTo(thousands, 0) * 1000.0;
 }
 
 CountryFigures countryFigures(const CountryRecord& country) {

@@ -19,8 +19,8 @@ struct CountryFigures {
   std::optional<double> density;
 };
 
-// The population shown for a stored figure in thousands (9.6 → 10,000; 0.05 → 50).
-double shownPopulation(float thousands);
+// The population shown for a figure in thousands (9.6 → 10,000; 0.05 → 50).
+double shownPopulation(double thousands);
 // The value to `decimals` places, halves away from zero, as a picture shows it.
 double roundedTo(double value, int decimals);
 
