@@ -78,7 +78,7 @@ void printList(Session& session, const std::vector<CountryRecord>& countries) {
 
   printer.endLine();
   printer.advanceToColumn(60);
-  printer.printText("Vorna 2.1 hardcopy", true);
+  printer.printText(kShortHardcopyFooter, true);
   for (int value = lineCounter; value <= kPaperLastLineValue; ++value) printer.endLine();
   finishPrintout(screen, printer);
 }

@@ -18,7 +18,9 @@ void askCountryName(Session& session) {
     screen.clearViewport();
     drawBox(screen, 28, 52, 1, 4);
     screen.printAt(2, 30, "VORNA  of  the  WORLD");
-    screen.printAt(3, 30, "    version  2.0     ");
+    std::string version = "    version  " + kVersion;
+    version.resize(21, ' ');
+    screen.printAt(3, 30, version);
     screen.setColour(4);
     drawBox(screen, 21, 59, 5, 7);
     screen.setColour(3);

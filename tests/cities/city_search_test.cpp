@@ -230,7 +230,7 @@ TEST_F(CitySearchTest, PrintedListPagesOf66LinesAndReturnsToTheMenu) {
   EXPECT_EQ(lines[139], "");
   EXPECT_EQ(lines[140], std::string(14, ' ') + " 120 cities have a population of at least      0,000");
   EXPECT_EQ(lines[141], "");
-  EXPECT_EQ(lines[142], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[142], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
   for (std::size_t i = 143; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
@@ -241,7 +241,7 @@ TEST_F(CitySearchTest, PrintedListOfNothingIsOnePageOf66Lines) {
   const auto& lines = printed();
   ASSERT_EQ(lines.size(), 66u);
   EXPECT_EQ(lines[4], std::string(14, ' ') + " 0 cities have a population of at least    300,000");
-  EXPECT_EQ(lines[6], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[6], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
 }
 
 }  // namespace

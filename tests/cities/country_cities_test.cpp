@@ -233,7 +233,7 @@ TEST_F(CountryCitiesTest, PrintoutPagesOf66LinesWithHeadingAndFooter) {
   EXPECT_EQ(lines[66].substr(0, 15), " 54    City 054");
   EXPECT_EQ(lines[72].substr(0, 15), " 60    City 060");
   EXPECT_EQ(lines[73], "");
-  EXPECT_EQ(lines[74], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[74], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
   for (std::size_t i = 75; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
   EXPECT_EQ(terminal_.reads.size(), 6u);
 }
@@ -248,7 +248,7 @@ TEST_F(CountryCitiesTest, RankedPrintoutFollowsTheRanking) {
   EXPECT_EQ(lines[5].substr(0, 8), " 2     R");
   EXPECT_EQ(lines[6].substr(0, 8), " 3     Q");
   EXPECT_EQ(lines[7].substr(0, 8), " 4     P");
-  EXPECT_EQ(lines[9], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[9], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
 }
 
 }  // namespace

@@ -274,7 +274,7 @@ TEST_F(ContinentsTest, PrintoutOfOnePage) {
   EXPECT_EQ(lines[4], trimRight(placed({{3, "E1"}, {29, "Cap1"}, {48, "        50,000"}, {64, "             1.3"}})));
   EXPECT_EQ(lines[5].substr(0, 4), "  E2");
   EXPECT_EQ(lines[6], "");
-  EXPECT_EQ(lines[7], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[7], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
   for (std::size_t i = 8; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
@@ -291,7 +291,7 @@ TEST_F(ContinentsTest, PrintoutPagesHoldFiftyFiveLinesAndElevenEmpty) {
   EXPECT_EQ(lines[66].substr(0, 5), "  E52");
   EXPECT_EQ(lines[74].substr(0, 5), "  E60");
   EXPECT_EQ(lines[75], "");
-  EXPECT_EQ(lines[76], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[76], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
   for (std::size_t i = 77; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
@@ -303,7 +303,7 @@ TEST_F(ContinentsTest, PrintoutPageBreakOnTheLastEntryStillEndsWithAFooterPage) 
   ASSERT_EQ(lines.size(), 66u + 65u);
   EXPECT_EQ(lines[54].substr(0, 5), "  E51");
   EXPECT_EQ(lines[66], "");
-  EXPECT_EQ(lines[67], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[67], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
 }
 
 // Notes what the screen shows on rows 24 and 25 as each printed line goes out.

@@ -26,7 +26,7 @@ expect_text "Ready printer and"
 type_line ""
 expect_printed "Countries of Europe"
 expect_printed "France"
-expect_printed "World Vorna 2.1 hardcopy"
+expect_printed "World Vorna $VERSION hardcopy"
 expect_at 24 15 "  select by number:"
 type_line 9
 expect_at 1 22 "    Countries of 9"

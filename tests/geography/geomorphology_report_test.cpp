@@ -12,7 +12,7 @@ namespace vorna::testing {
 namespace {
 
 std::vector<std::string> withFooter(std::vector<std::string> lines) {
-  lines.insert(lines.end(), {"", "", printedLine({{55, "World Vorna 2.1 hardcopy"}})});
+  lines.insert(lines.end(), {"", "", printedLine({{55, "World Vorna " VORNA_VERSION " hardcopy"}})});
   lines.insert(lines.end(), 12, "");
   return lines;
 }

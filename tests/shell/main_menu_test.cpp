@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/screen_routines.h"
 #include "shell/program.h"
 #include "support/test_support.h"
 
@@ -59,7 +60,11 @@ TEST_F(MainMenuTest, EntryScreenTextsAndTheTypingField) {
   type({"1"});
   runMenu();
   const auto& entry = atRead(1);
-  EXPECT_EQ(row(entry, 3, 30, 21), "    version  2.0     ");
+  // The build's version, the same as the printouts' footer shows.
+  std::string version = "    version  " VORNA_VERSION;
+  version.resize(21, ' ');
+  EXPECT_EQ(row(entry, 3, 30, 21), version);
+  EXPECT_NE(kHardcopyFooter.find(" " VORNA_VERSION " "), std::string::npos);
   EXPECT_EQ(row(entry, 8, 30, 20), "[ENTER] Country name");
   EXPECT_EQ(row(entry, 24, 8, 64), "[B]rowse index            [H]elp/Notes            <──╜ for menu ");
   EXPECT_EQ(row(entry, 6, 28, 25), std::string("█████████████████████████"));
