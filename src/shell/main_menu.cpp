@@ -26,7 +26,7 @@ constexpr MenuItem kItems[] = {
     {6, "  1. Search by Country Name.   "},  {8, "  2. Look for City/List Cities."},
     {10, "  3. Search by Continent.      "}, {12, "  4. Make Comparisons          "},
     {14, "  5. Countries listed.         "}, {16, "  6. Physical World program.   "},
-    {18, "  7. Vorna trivia program.     "}, {20, "  8. Quit, go to DOS.          "},
+    {18, "  7. Vorna trivia program.     "}, {20, "  8. Quit World Vorna.         "},
 };
 
 // The companion's executable: a name with a slash as it stands, otherwise the first

@@ -16,6 +16,6 @@ done
 type_line 8.0
 finish 0
 expect_text "World Vorna Main Menu"
-expect_text "8. Quit, go to DOS."
+expect_text "8. Quit World Vorna."
 expect_restored
 passed

@@ -31,7 +31,7 @@ TEST_F(MainMenuTest, DrawsTheMenuInItsPlacesAndColours) {
   EXPECT_EQ(row(menu, 4, 2, 77), "╠══════════════════════╩═══════════════════════════╩════════════════════════╣");
   EXPECT_EQ(row(menu, 6, 23, 33), "║  1. Search by Country Name.   ║");
   EXPECT_EQ(row(menu, 7, 24, 31), "███████████████████████████████");
-  EXPECT_EQ(row(menu, 20, 24, 31), "  8. Quit, go to DOS.          ");
+  EXPECT_EQ(row(menu, 20, 24, 31), "  8. Quit World Vorna.         ");
   EXPECT_EQ(row(menu, 22, 5, 33), "Enter your choice by number ---> ");
   EXPECT_EQ(menu.cursorRow, 22);
   EXPECT_EQ(menu.cursorColumn, 38);
