@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "console/cp437.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "countries/subdivision_record.h"
@@ -77,7 +78,7 @@ void listSubdivisions(Session& session, const std::string& countryName, const st
       std::string text = SubdivisionRecord::decode(file.record(r)).entryText();
       if (text[0] == ' ') {
         screen.setColour(3);
-        text = toUpperAscii(text);
+        text = toCapitalsCp437(text);
       }
       screen.printAt(row, kColumns[columnIndex], text, true);
       screen.setColour(15);
