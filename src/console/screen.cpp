@@ -114,6 +114,14 @@ void Screen::advanceToColumn(int column) {
 void Screen::present() { terminal_.present(pages_[0], row_, column_, border_); }
 
 std::string Screen::readLine(std::string_view prompt, std::size_t maxLength) {
+  return *readLine(prompt, false, maxLength);
+}
+
+std::optional<std::string> Screen::readLineOrEscape(std::string_view prompt, std::size_t maxLength) {
+  return readLine(prompt, true, maxLength);
+}
+
+std::optional<std::string> Screen::readLine(std::string_view prompt, bool escapeEnds, std::size_t maxLength) {
   maxLength = std::min(maxLength, kMaxLineLength);
   printText(prompt);
   struct Echo {
@@ -131,6 +139,12 @@ std::string Screen::readLine(std::string_view prompt, std::size_t maxLength) {
       case Key::Kind::Enter:
         lineEnd();
         return line;
+      case Key::Kind::Escape:
+        if (escapeEnds && line.empty()) {
+          lineEnd();
+          return std::nullopt;
+        }
+        break;
       case Key::Kind::Backspace: {
         if (line.empty()) break;
         const Echo e = echoes.back();

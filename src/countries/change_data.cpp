@@ -52,13 +52,14 @@ Field askField(Screen& screen, bool& escaped) {
     screen.printAt(23, 34, "  [E]scape  ", true);
     screen.setColour(1, 7);
     screen.placeCursor(21, 5);
-    const std::string line = screen.readLine("Enter your choice by number ---> ");
-    if (line.empty()) continue;
-    if (isCommand(line, 'E')) {
+    // [E]scape: the letter, or the Escape key.
+    const auto line = screen.readLineOrEscape("Enter your choice by number ---> ");
+    if (!line || isCommand(*line, 'E')) {
       escaped = true;
       return Field::Area;
     }
-    const double choice = numericValue(line);
+    if (line->empty()) continue;
+    const double choice = numericValue(*line);
     if (choice == 2) return Field::Population;
     if (choice == 3) return Field::Capital;
     return Field::Area;
@@ -165,10 +166,10 @@ std::optional<float> askFigure(Screen& screen, Field field, const std::string& n
     drawFigurePrompt(screen, field, name);
     if (!refusal.empty()) showRefusal(screen, refusal);
     screen.placeCursor(field == Field::Area ? 18 : 19, 10);
-    const std::string line = screen.readLine("");
-    if (isCommand(line, 'E')) return std::nullopt;
+    const auto line = screen.readLineOrEscape("");
+    if (!line || isCommand(*line, 'E')) return std::nullopt;
     refusal.clear();
-    if (const auto value = checkedFigure(field, line, refusal)) return value;
+    if (const auto value = checkedFigure(field, *line, refusal)) return value;
   }
 }
 
@@ -181,9 +182,9 @@ std::optional<std::string> askCapital(Screen& screen, const std::string& name) {
   screen.printAt(23, 34, "  [E]scape  ");
   screen.setColour(1, 7);
   screen.placeCursor(18, 10);
-  const std::string line = screen.readLine("19 chrs. max: ", CountryRecord::kCapitalWidth);
-  if (isCommand(line, 'E')) return std::nullopt;
-  const std::string_view capital = trimmed(line);
+  const auto line = screen.readLineOrEscape("19 chrs. max: ", CountryRecord::kCapitalWidth);
+  if (!line || isCommand(*line, 'E')) return std::nullopt;
+  const std::string_view capital = trimmed(*line);
   if (capital.empty()) return std::nullopt;
   return std::string(capital);
 }

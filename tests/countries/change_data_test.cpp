@@ -250,6 +250,20 @@ TEST_F(ChangeDataTest, EscapeChangesNothing) {
   }
 }
 
+TEST_F(ChangeDataTest, TheEscapeKeyAtAnyPromptChangesNothing) {
+  // At the menu, and at the area, population and capital prompts.
+  const std::vector<std::vector<std::string>> before = {{"C"}, {"C", "1"}, {"C", "2"}, {"C", "3"}};
+  for (const auto& lines : before) {
+    terminal_.reads.clear();
+    for (const std::string& line : lines) terminal_.type(line);
+    terminal_.pressEscape();
+    terminal_.type("r");
+    run([&] { showCountryProfile(session_, "fr"); });
+    EXPECT_EQ(readFile("vornadat.70A"), original_) << lines.size();
+    EXPECT_EQ(row(terminal_.reads.back(), 20, 4, 13), "[C]hange data") << lines.size();
+  }
+}
+
 TEST_F(ChangeDataTest, ChangeAfterASubScreenStillGoesToTheRecordLookedUp) {
   session_.listCountryCities = [&](const std::string&) {
     screen_.setViewport(1, 25);
