@@ -183,10 +183,14 @@ TEST_F(ContinentsTest, ANumberSelectsItsContinentInFileOrder) {
 }
 
 TEST_F(ContinentsTest, ListRowsAndHeadingsStandInTheirColumns) {
-  writeRecords("vornadat.70A", {country("Norway", "Oslo", 3, 4200, 125181.5f)});
+  writeRecords("vornadat.70A", {country("Norway", "Oslo", 3, 4200, 125181.5f),
+                                country("Vatican City", "Vatican City", 3, 0.88f, 0.17f)});
   type({"3", ""});
   run([&] { showContinentsTable(session_); });
   const auto& shot = atRead(1);
+  // Under 1,000 people the people are shown, as on the profile.
+  EXPECT_EQ(row(shot, 5),
+            placed({{3, "Vatican City"}, {29, "Vatican City"}, {48, "           880"}, {64, "           0.2"}}));
   EXPECT_EQ(row(shot, 2), placed({{5, "Country"}, {31, "Capital"}, {52, "Population"}, {66, "Area (sq.mi.)"}}));
   EXPECT_EQ(row(shot, 3), kDouble);
   EXPECT_EQ(row(shot, 4), placed({{3, "Norway"}, {29, "Oslo"}, {48, "     4,200,000"}, {64, "     125,181.5"}}));
