@@ -85,7 +85,7 @@ char32_t readUtf8(int lead) {
 
 }  // namespace
 
-bool endRequested() { return gStop != 0; }
+bool CursesTerminal::endRequested() const { return gStop != 0; }
 
 CursesTerminal::CursesTerminal() {
   useUtf8Locale();

@@ -20,6 +20,7 @@ class CursesTerminal : public Terminal {
   void present(const Page& page, int cursorRow, int cursorColumn, int border) override;
   Key readKey() override;
   void tone(int hz, int milliseconds) override;
+  bool endRequested() const override;
 
   // Restores the terminal; with `keepScreen` the last grid is written out again
   // below the prompt's line so it stays in view after the program ends.

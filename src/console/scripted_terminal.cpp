@@ -36,7 +36,7 @@ void ScriptedTerminal::present(const Page& page, int cursorRow, int cursorColumn
 
 Key ScriptedTerminal::readKey() {
   if (atLineStart_) reads.push_back(last);
-  if (keys_.empty()) return Key{Key::Kind::EndOfInput, 0};
+  if (keys_.empty() || endRequested_) return Key{Key::Kind::EndOfInput, 0};
   Key key = keys_.front();
   keys_.pop_front();
   atLineStart_ = key.kind == Key::Kind::Enter;

@@ -29,6 +29,9 @@ class ScriptedTerminal : public Terminal {
   void present(const Page& page, int cursorRow, int cursorColumn, int border) override;
   Key readKey() override;
   void tone(int hz, int milliseconds) override { tones.emplace_back(hz, milliseconds); }
+  bool endRequested() const override { return endRequested_; }
+  // As a hang-up would: from now on the program is to end and no key is read.
+  void requestEnd() { endRequested_ = true; }
 
   // One snapshot per line read, in order; the last is taken when input ran out.
   std::vector<Snapshot> reads;
@@ -38,6 +41,7 @@ class ScriptedTerminal : public Terminal {
  private:
   std::deque<Key> keys_;
   bool atLineStart_ = true;
+  bool endRequested_ = false;
 };
 
 }  // namespace vorna

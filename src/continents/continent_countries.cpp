@@ -10,6 +10,9 @@
 namespace vorna {
 namespace {
 
+// The program's name and version at the foot of the printout.
+constexpr std::string_view kHardcopyFooter = "World Vorna 2.1 hardcopy";
+
 const std::string kTitle = "    Countries of ";
 const std::string kPopulationPicture = " #,###,###_,000  ";
 const std::string kScreenAreaPicture = "   #,###,###.#";

@@ -128,15 +128,15 @@ std::string subdivisionLabelFor(const CurrentCountry& current) {
   return divisionLabel(current.record.divisionKind).value_or(kGeneralDivisionLabel);
 }
 
-ProfileExit showCountryProfile(Session& session, const std::string& typedName) {
+ProfileExit showCountryProfile(Session& session, const std::string& typedName, const ProfileCalls& calls) {
   Screen& screen = session.screen;
   drawFrame(screen);
   CurrentCountry current;
   if (lookUpCountry(screen, typedName, current) == LookupOutcome::Found) showValues(screen, current);
-  return runCountryCommands(session, current);
+  return runCountryCommands(session, current, calls);
 }
 
-ProfileExit runCountryCommands(Session& session, const CurrentCountry& current) {
+ProfileExit runCountryCommands(Session& session, const CurrentCountry& current, const ProfileCalls& calls) {
   Screen& screen = session.screen;
   for (;;) {
     screen.setViewport(1, 25);
@@ -159,15 +159,15 @@ ProfileExit runCountryCommands(Session& session, const CurrentCountry& current) 
       }
     } else if (isCommand(line, 'L')) {
       overSavedPage(screen, 2, [&] {
-        if (session.listCountryCities) session.listCountryCities(current.name);
+        if (calls.listCountryCities) calls.listCountryCities(current.name);
       });
     } else if (isCommand(line, 'H')) {
       overSavedPage(screen, 1, [&] {
-        if (session.showHelp) session.showHelp();
+        if (calls.showHelp) calls.showHelp();
       });
     } else if (isCommand(line, 'G')) {
       overSavedPage(screen, 1, [&] {
-        if (session.showGeomorphology) session.showGeomorphology(current.name);
+        if (calls.showGeomorphology) calls.showGeomorphology(current.name);
       });
     } else if (isCommand(line, 'S')) {
       overSavedPage(screen, 2, [&] { listSubdivisions(session, current.name, subdivisionLabelFor(current)); });

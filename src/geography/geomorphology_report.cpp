@@ -34,6 +34,9 @@ double kilometres(double miles) { return std::trunc(miles * static_cast<double>(
 
 namespace {
 
+// The program's name and version at the foot of the printout.
+constexpr std::string_view kHardcopyFooter = "World Vorna 2.1 hardcopy";
+
 using Heads = std::initializer_list<std::pair<int, std::string_view>>;
 
 // A section's title, its column heads (one line, none for the caves) and the double line.

@@ -99,27 +99,39 @@ TEST_F(PrinterTest, AFaultIsShownOnRow25AndTheScreenComesBack) {
   EXPECT_EQ(screen_.page(), before);
 }
 
-TEST(Settings, DefaultsValuesAndNotices) {
-  const Settings none = parseSettings("");
-  EXPECT_EQ(none.printerFile, "printout.txt");
-  EXPECT_EQ(none.physicalWorldProgram, "vorna-physical");
-  EXPECT_EQ(none.triviaProgram, "vorna-trivia");
-  EXPECT_TRUE(none.notices.empty());
+TEST(Settings, PrinterSectionDefaultsValuesAndNotices) {
+  std::vector<std::string> notices;
+  const PrinterSettings none = readPrinterSettings(parseIniFile(""), notices);
+  EXPECT_EQ(none.file, "printout.txt");
+  EXPECT_EQ(none.command, "");
+  EXPECT_EQ(none.encoding, PrintEncoding::Utf8);
+  EXPECT_TRUE(notices.empty());
 
-  const Settings set = parseSettings(
-      "[printer]\nfile = paper.txt\ncommand = lpr -P office\nencoding = cp437\n"
-      "[companions]\nphysical_world = /opt/phys\ntrivia = quiz\n");
-  EXPECT_EQ(set.printerFile, "paper.txt");
-  EXPECT_EQ(set.printerCommand, "lpr -P office");
-  EXPECT_EQ(set.printerEncoding, PrintEncoding::Cp437);
-  EXPECT_EQ(set.physicalWorldProgram, "/opt/phys");
-  EXPECT_EQ(set.triviaProgram, "quiz");
-  EXPECT_TRUE(set.notices.empty());
+  const PrinterSettings set = readPrinterSettings(
+      parseIniFile("[printer]\nfile = paper.txt\ncommand = lpr -P office\nencoding = cp437\n"), notices);
+  EXPECT_EQ(set.file, "paper.txt");
+  EXPECT_EQ(set.command, "lpr -P office");
+  EXPECT_EQ(set.encoding, PrintEncoding::Cp437);
+  EXPECT_TRUE(notices.empty());
 
-  const Settings bad = parseSettings("[printer]\nencoding = ebcdic\nfile =\ncolour = red\nnot a setting\n");
-  EXPECT_EQ(bad.printerEncoding, PrintEncoding::Utf8);
-  EXPECT_EQ(bad.printerFile, "printout.txt");
-  EXPECT_EQ(bad.notices.size(), 4u);
+  const IniFile bad = parseIniFile("[printer]\nencoding = ebcdic\nfile =\ncolour = red\nnot a setting\n");
+  const PrinterSettings refused = readPrinterSettings(bad, notices);
+  EXPECT_EQ(refused.encoding, PrintEncoding::Utf8);
+  EXPECT_EQ(refused.file, "printout.txt");
+  EXPECT_EQ(notices, (std::vector<std::string>{
+                         "vorna.ini: [printer] file is empty; printout.txt used",
+                         "vorna.ini: [printer] encoding \"ebcdic\" is neither utf-8 nor cp437; utf-8 used"}));
+  EXPECT_EQ(bad.notices, std::vector<std::string>{"vorna.ini: line 5 is not a setting; it was skipped"});
+}
+
+// One file serves every program of the family: each looks only at its own sections.
+TEST(Settings, UnknownKeysAreNamedOnlyInTheSectionsAProgramClaims) {
+  const IniFile file = parseIniFile("[printer]\ncolour = red\nfile = x\n[physical]\nzoom = 3\n");
+  EXPECT_EQ(unknownSettings(file, {"printer"}, kPrinterKeys),
+            std::vector<std::string>{"vorna.ini: unknown setting [printer] colour"});
+  EXPECT_TRUE(unknownSettings(file, {"physical"}, {{"physical", "zoom"}}).empty());
+  EXPECT_EQ(file.get("physical", "zoom"), "3");
+  EXPECT_EQ(file.get("physical", "speed"), std::nullopt);
 }
 
 }  // namespace
