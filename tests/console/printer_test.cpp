@@ -83,6 +83,49 @@ TEST_F(PrinterTest, FaultsAreReportedAndTheRestOfTheListDropped) {
   }
 }
 
+// Once the terminal says the program is to end (a hang-up, an interrupt), a printer
+// command that holds it is given up instead of waited for.
+TEST_F(PrinterTest, AnEndRequestGivesUpACommandThatHoldsTheProgram) {
+  std::signal(SIGPIPE, SIG_IGN);
+  struct Case {
+    const char* command;
+    int lines;
+    const char* fault;
+  };
+  const Case cases[] = {
+      // Never reads: the pipe fills and the write would wait for good.
+      {"sleep 600", 20000, "printing to sleep was given up: the program is ending"},
+      // Reads it all, then does not end.
+      {"sh -c \"cat >/dev/null; exec sleep 600\"", 3, "sh was stopped by a signal"},
+  };
+  for (const Case& c : cases) {
+    ScriptedTerminal terminal;
+    Printer printer(makeCommandSink(c.command, PrintEncoding::Utf8, [&terminal] { return terminal.endRequested(); }));
+    printer.beginList();
+    printer.printText("first line", true);
+    terminal.requestEnd();
+    for (int i = 0; i < c.lines; ++i) printer.printText("a line of a long list", true);
+    const auto fault = printer.endList();
+    ASSERT_TRUE(fault) << c.command;
+    EXPECT_EQ(*fault, c.fault);
+  }
+}
+
+TEST_F(PrinterTest, WithoutAnEndRequestACommandIsWaitedFor) {
+  ScriptedTerminal terminal;
+  Printer printer(makeCommandSink("sh -c \"sleep 0.2; cat > late.txt\"", PrintEncoding::Utf8,
+                                  [&terminal] { return terminal.endRequested(); }));
+  printer.beginList();
+  printer.printText("kept", true);
+  EXPECT_FALSE(printer.endList());
+  EXPECT_EQ(testing::readFile("late.txt"), "kept\n");
+  // And the terminal, asked to end, reads no more keys.
+  terminal.type("8");
+  terminal.requestEnd();
+  Screen screen(terminal);
+  EXPECT_THROW(screen.readLine(""), InputClosed);
+}
+
 TEST_F(PrinterTest, AFaultIsShownOnRow25AndTheScreenComesBack) {
   Printer printer(makeFileSink("no/such/folder/out.txt", PrintEncoding::Utf8));
   screen_.setColour(15, 1);
