@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "console/cp437.h"
@@ -69,10 +70,17 @@ void useUtf8Locale() {
 // into keys.
 class CursesDevice : public TerminalDevice {
  public:
-  CursesDevice() {
+  // Without streams, the program's own terminal.
+  CursesDevice(const char* type = nullptr, std::FILE* output = nullptr, std::FILE* input = nullptr) {
     useUtf8Locale();
     installSignalHandlers();
-    initscr();
+    if (output) {
+      output_ = output;
+      screen_ = newterm(type, output, input);
+      if (!screen_) throw std::runtime_error(std::string("no terminal description for ") + (type ? type : "$TERM"));
+    } else {
+      initscr();
+    }
     open_ = true;
     raw();
     noecho();
@@ -120,8 +128,8 @@ class CursesDevice : public TerminalDevice {
 
   void requestSize(int rows, int columns) override {
     // The xterm window-size request; curses has not drawn anything yet.
-    std::fprintf(stdout, "\x1b[8;%d;%dt", rows, columns);
-    std::fflush(stdout);
+    std::fprintf(output_, "\x1b[8;%d;%dt", rows, columns);
+    std::fflush(output_);
   }
 
   int read(int timeoutMs) override {
@@ -171,6 +179,10 @@ class CursesDevice : public TerminalDevice {
     if (!open_) return;
     open_ = false;
     endwin();
+    if (screen_) {
+      delscreen(screen_);
+      screen_ = nullptr;
+    }
     if (!keep) return;
     const char* setaf = tigetstr(const_cast<char*>("setaf"));
     const char* setab = tigetstr(const_cast<char*>("setab"));
@@ -206,6 +218,8 @@ class CursesDevice : public TerminalDevice {
   }
 
  private:
+  SCREEN* screen_ = nullptr;
+  std::FILE* output_ = stdout;
   bool open_ = false;
   bool brightColours_ = false;
 };
@@ -213,6 +227,9 @@ class CursesDevice : public TerminalDevice {
 }  // namespace
 
 CursesTerminal::CursesTerminal() : DeviceTerminal(std::make_unique<CursesDevice>()) {}
+
+CursesTerminal::CursesTerminal(const char* type, std::FILE* output, std::FILE* input)
+    : DeviceTerminal(std::make_unique<CursesDevice>(type, output, input)) {}
 
 CursesTerminal::~CursesTerminal() { close(false); }
 

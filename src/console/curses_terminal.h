@@ -1,6 +1,8 @@
 // The real terminal, through ncursesw.
 #pragma once
 
+#include <cstdio>
+
 #include "console/device_terminal.h"
 
 namespace vorna {
@@ -11,6 +13,8 @@ namespace vorna {
 class CursesTerminal : public DeviceTerminal {
  public:
   CursesTerminal();
+  // Over other streams than the program's own (a terminal of type `type`).
+  CursesTerminal(const char* type, std::FILE* output, std::FILE* input);
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
