@@ -1,6 +1,7 @@
 # One place for warnings and sanitizers, applied to every target of the project.
 function(set_project_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference
+                                             -Wmissing-declarations -Wold-style-cast -Wcast-align)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 warns falsely about overlapping copies inside std::string when optimising
     # (its bug 105329); the warning says nothing about our code there.

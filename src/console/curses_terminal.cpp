@@ -12,6 +12,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -56,6 +57,13 @@ ShownColours coloursOf(const Cell& cell, bool brightColours) {
     shown.fg &= 7;
   }
   return shown;
+}
+
+// A terminal capability, when the terminal has it.
+const char* capability(const char* name) {
+  const char* cap = tigetstr(const_cast<char*>(name));
+  // tigetstr answers (char*) -1 for a name that is no string capability.
+  return cap == nullptr || reinterpret_cast<std::intptr_t>(cap) == -1 ? nullptr : cap;
 }
 
 void useUtf8Locale() {
@@ -184,11 +192,6 @@ class CursesDevice : public TerminalDevice {
       screen_ = nullptr;
     }
     if (!keep) return;
-    const char* setaf = tigetstr(const_cast<char*>("setaf"));
-    const char* setab = tigetstr(const_cast<char*>("setab"));
-    const char* bold = tigetstr(const_cast<char*>("bold"));
-    const char* sgr0 = tigetstr(const_cast<char*>("sgr0"));
-    const auto ok = [](const char* cap) { return cap != nullptr && cap != reinterpret_cast<const char*>(-1); };
     std::string out;
     for (int r = 0; r < kScreenRows; ++r) {
       const auto& row = (*keep)[r];
@@ -197,27 +200,37 @@ class CursesDevice : public TerminalDevice {
       if (r == kScreenRows - 1 &&
           std::all_of(row.begin(), row.end(), [](const Cell& c) { return c.ch == ' ' || c.ch == 0; }))
         break;
-      int lastFg = -1, lastBg = -1;
-      for (const Cell& cell : row) {
-        if (cell.fg != lastFg || cell.bg != lastBg) {
-          const ShownColours shown = coloursOf(cell, brightColours_);
-          if (ok(sgr0)) out += sgr0;
-          if (shown.bold && ok(bold)) out += bold;
-          if (ok(setaf)) out += tiparm(setaf, ansiOf(shown.fg));
-          if (ok(setab)) out += tiparm(setab, ansiOf(shown.bg));
-          lastFg = cell.fg;
-          lastBg = cell.bg;
-        }
-        appendUtf8(out, cp437ToUnicode(cell.ch));
-      }
-      if (ok(sgr0)) out += sgr0;
-      out += '\n';
+      out += inColours(row) + '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
   }
 
  private:
+  // One row of the grid as text with the terminal's colour sequences.
+  std::string inColours(const std::array<Cell, kScreenColumns>& row) const {
+    const char* setaf = capability("setaf");
+    const char* setab = capability("setab");
+    const char* bold = capability("bold");
+    const char* sgr0 = capability("sgr0");
+    std::string out;
+    int lastFg = -1, lastBg = -1;
+    for (const Cell& cell : row) {
+      if (cell.fg != lastFg || cell.bg != lastBg) {
+        const ShownColours shown = coloursOf(cell, brightColours_);
+        if (sgr0) out += sgr0;
+        if (shown.bold && bold) out += bold;
+        if (setaf) out += tiparm(setaf, ansiOf(shown.fg));
+        if (setab) out += tiparm(setab, ansiOf(shown.bg));
+        lastFg = cell.fg;
+        lastBg = cell.bg;
+      }
+      appendUtf8(out, cp437ToUnicode(cell.ch));
+    }
+    if (sgr0) out += sgr0;
+    return out;
+  }
+
   SCREEN* screen_ = nullptr;
   std::FILE* output_ = stdout;
   bool open_ = false;

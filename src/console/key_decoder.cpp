@@ -73,6 +73,10 @@ void KeyDecoder::push(unsigned char byte, std::deque<DecodedKey>& out) {
       break;
   }
 
+  ground(byte, out);
+}
+
+void KeyDecoder::ground(unsigned char byte, std::deque<DecodedKey>& out) {
   if (byte == kEscape) {
     state_ = State::Escape;
   } else if (byte == 3 || byte == 4) {

@@ -33,6 +33,8 @@ class KeyDecoder {
 
  private:
   enum class State { Ground, Escape, Sequence, Character };
+  // A byte between keys.
+  void ground(unsigned char byte, std::deque<DecodedKey>& out);
   void startCharacter(unsigned char lead, bool swallow, std::deque<DecodedKey>& out);
   State state_ = State::Ground;
   std::string character_;  // the bytes of a character so far

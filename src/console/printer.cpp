@@ -16,8 +16,6 @@
 #include "console/cp437.h"
 #include "console/picture.h"
 
-extern char** environ;
-
 namespace vorna {
 namespace {
 
@@ -162,6 +160,7 @@ class CommandSink : public PrinterSink {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (const auto& w : words) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
     const int rc = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
