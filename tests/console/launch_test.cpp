@@ -55,6 +55,11 @@ TEST(Launch, FindsBesideTheProgramThenOnAbsolutePathEntriesOnly) {
   EXPECT_EQ(findProgramIn("both", "", path), here + "/bin/both");
 }
 
+TEST(Launch, TheRunningProgramsFolderIsItsOwn) {
+  const fs::path self = fs::read_symlink("/proc/self/exe");
+  EXPECT_EQ(findProgram(self.filename().string()), self.string());
+}
+
 TEST(Launch, AProgramThatCannotStartSaysWhy) {
   EXPECT_EQ(startProgram("/nonexistent/vorna-trivia"),
             "cannot start /nonexistent/vorna-trivia: No such file or directory");
