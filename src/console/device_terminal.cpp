@@ -76,6 +76,7 @@ Key DeviceTerminal::readKey() {
         draw();
         break;
       case DecodedKey::Kind::Escape:
+        if (!tooSmall()) return Key{Key::Kind::Escape, 0};
         break;
       case DecodedKey::Kind::Enter:
         if (!tooSmall()) return Key{Key::Kind::Enter, 0};

@@ -16,7 +16,7 @@ namespace vorna {
 // terminal once, at the start, to grow), and keys other than Ctrl-C and Ctrl-D are
 // not taken. present() hands the device only the cells that changed since the last
 // frame; after a resize or Ctrl-L the whole grid. Ctrl-C and Ctrl-D, end of input
-// and an end request come back as EndOfInput.
+// and an end request come back as EndOfInput; the Escape key alone as Escape.
 class DeviceTerminal : public Terminal {
  public:
   // How long a key's bytes may lag behind each other.

@@ -171,6 +171,7 @@ TEST(DeviceTerminal, KeysOfTheDeviceAndOfTheDecoder) {
   rig.device->typeBytes("\xC3");  // a character cut off by the keypad's Enter
   rig.device->input.push_back(TerminalDevice::kEnterKey);
   rig.device->input.push_back(TerminalDevice::kBackspaceKey);
+  EXPECT_EQ(rig.terminal.readKey().kind, Key::Kind::Escape);
   const Key broken = rig.terminal.readKey();
   EXPECT_EQ(broken.kind, Key::Kind::Character);
   EXPECT_EQ(broken.ch, U'\uFFFD');
