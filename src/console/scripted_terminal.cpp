@@ -9,7 +9,7 @@ ScriptedTerminal::ScriptedTerminal(std::vector<std::string> lines) {
   for (auto& l : lines) type(std::move(l));
 }
 
-void ScriptedTerminal::typeKeys(std::string text) {
+void ScriptedTerminal::typeKeys(const std::string& text) {
   std::string_view rest = text;
   while (!rest.empty()) {
     char32_t ch = 0;

@@ -24,7 +24,7 @@ class ScriptedTerminal : public Terminal {
   // Queues a line (UTF-8; "\b" is Backspace) to be typed and ended with Enter.
   void type(std::string line);
   // Queues keys without the Enter.
-  void typeKeys(std::string keys);
+  void typeKeys(const std::string& keys);
   // Queues the Escape key, pressed alone (a typed "\x1B" is a character like any other),
   // at a read that it ends: the next key begins a new read.
   void pressEscape();
