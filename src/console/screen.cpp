@@ -1,6 +1,7 @@
 // The screen model: writing, wrapping, scrolling, pages and line input.
 #include "console/screen.h"
 
+#include <cmath>
 #include <vector>
 
 #include "console/cp437.h"
@@ -183,7 +184,7 @@ void Screen::copyPage(int source, int target) {
 
 void Screen::beep(int hz, double ticks) {
   present();
-  terminal_.tone(hz, static_cast<int>(ticks * 1000.0 / 18.2 + 0.5));
+  terminal_.tone(hz, static_cast<int>(std::lround(ticks * 1000.0 / 18.2)));
 }
 
 std::string Screen::text(int row, int column, int length) const {

@@ -157,16 +157,16 @@ std::string subdivisionLabelFor(const CurrentCountry& current) {
   return divisionLabel(current.record.divisionKind).value_or(kGeneralDivisionLabel);
 }
 
-ProfileExit showCountryProfile(Session& session, const std::string& typedName) {
+ProfileExit showCountryProfile(Session& session, const std::string& typedName, const ProfileCalls& calls) {
   Screen& screen = session.screen;
   drawFrame(screen);
   CurrentCountry current;
   const LookupResult found = lookUpCountry(screen, typedName, current);
   if (found.outcome == LookupOutcome::Found) showValues(screen, current);
-  return runCountryCommands(session, current, found.suggestions);
+  return runCountryCommands(session, current, calls, found.suggestions);
 }
 
-ProfileExit runCountryCommands(Session& session, const CurrentCountry& lookedUp,
+ProfileExit runCountryCommands(Session& session, const CurrentCountry& lookedUp, const ProfileCalls& calls,
                                const std::vector<std::string>& suggestions) {
   Screen& screen = session.screen;
   // A change shows at once, and later commands see the record as it now stands.
@@ -186,7 +186,7 @@ ProfileExit runCountryCommands(Session& session, const CurrentCountry& lookedUp,
     const double number = numericValue(line);
     // A suggestion names a country the lookup finds, so its profile offers none: one level deep.
     if (number >= 1 && number <= static_cast<double>(suggestions.size()) && number == std::trunc(number))
-      return showCountryProfile(session, suggestions[static_cast<std::size_t>(number) - 1]);
+      return showCountryProfile(session, suggestions[static_cast<std::size_t>(number) - 1], calls);
     if (isCommand(line, 'C')) {
       std::optional<CountryChange> change;
       overSavedPage(screen, 1, [&] { change = changeCountryData(screen, current); });
@@ -202,15 +202,15 @@ ProfileExit runCountryCommands(Session& session, const CurrentCountry& lookedUp,
       }
     } else if (isCommand(line, 'L')) {
       overSavedPage(screen, 2, [&] {
-        if (session.listCountryCities) session.listCountryCities(current.name);
+        if (calls.listCountryCities) calls.listCountryCities(current.name);
       });
     } else if (isCommand(line, 'H')) {
       overSavedPage(screen, 1, [&] {
-        if (session.showHelp) session.showHelp();
+        if (calls.showHelp) calls.showHelp();
       });
     } else if (isCommand(line, 'G')) {
       overSavedPage(screen, 1, [&] {
-        if (session.showGeomorphology) session.showGeomorphology(current.name);
+        if (calls.showGeomorphology) calls.showGeomorphology(current.name);
       });
     } else if (isCommand(line, 'S')) {
       overSavedPage(screen, 2, [&] { listSubdivisions(session, current.name, subdivisionLabelFor(current)); });

@@ -1,15 +1,16 @@
 // The country-name entry screen of main-menu item 1.
+#include "shell/country_entry.h"
+
 #include <string>
 
 #include "console/screen_routines.h"
 #include "countries/profile.h"
 #include "countries/world_index.h"
 #include "shell/help.h"
-#include "shell/main_menu.h"
 
 namespace vorna {
 
-void askCountryName(Session& session) {
+void askCountryName(Session& session, const ProfileCalls& calls) {
   Screen& screen = session.screen;
   for (;;) {
     screen.setTextMode();
@@ -39,7 +40,7 @@ void askCountryName(Session& session) {
       showHelp(session);
     } else if (isCommand(name, 'B')) {
       browseWorldIndex(session);
-    } else if (showCountryProfile(session, name) == ProfileExit::MainMenu) {
+    } else if (showCountryProfile(session, name, calls) == ProfileExit::MainMenu) {
       return;
     }
   }

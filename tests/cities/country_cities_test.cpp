@@ -199,7 +199,7 @@ class RankingMessagesTest : public CountryCitiesTest {
  protected:
   ToneShotTerminal tonesTerminal_;
   Screen tonesScreen_{tonesTerminal_};
-  Session tonesSession_{tonesScreen_, printer_, settings_, {}, {}, {}};
+  Session tonesSession_{tonesScreen_, printer_};
 };
 
 TEST_F(RankingMessagesTest, WaitingMessagesFrom52And302Cities) {

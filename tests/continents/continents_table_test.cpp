@@ -243,7 +243,7 @@ class HookedTerminal : public ScriptedTerminal {
 TEST_F(ContinentsTest, ListAgainReadsTheFileAnew) {
   HookedTerminal terminal;
   Screen screen(terminal);
-  Session session{screen, printer_, settings_, {}, {}, {}};
+  Session session{screen, printer_};
   writeRecords("vornadat.70A", {country("Before", "x", 6)});
   terminal.onRead = [](std::size_t n) {
     if (n == 1) writeRecords("vornadat.70A", {country("After", "x", 6), country("Second", "x", 106)});
@@ -346,7 +346,7 @@ TEST_F(ContinentsTest, PrintingShowsItsProgressWithoutWaiting) {
   auto owned = std::make_unique<WatchingSink>(screen_);
   WatchingSink& sink = *owned;
   Printer printer(std::move(owned));
-  Session session{screen_, printer, settings_, {}, {}, {}};
+  Session session{screen_, printer};
   writeRecords("vornadat.70A", europe(52));
   type({"3", "", "", "p", "", ""});
   run([&] { showContinentsTable(session); });

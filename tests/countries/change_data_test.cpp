@@ -21,7 +21,7 @@ class ChangeDataTest : public SessionTest {
   }
   void runProfile(const std::string& typed, std::initializer_list<std::string> lines) {
     type(lines);
-    run([&] { showCountryProfile(session_, typed); });
+    run([&] { showCountryProfile(session_, typed, calls_); });
   }
   // The original file with one field of record 2 (France) replaced.
   std::string withFrance(const std::function<void(std::string&)>& change) const {
@@ -32,6 +32,7 @@ class ChangeDataTest : public SessionTest {
     return bytes;
   }
   std::string original_;
+  ProfileCalls calls_;
 };
 
 TEST_F(ChangeDataTest, MenuAndTheThreePrompts) {
@@ -265,7 +266,7 @@ TEST_F(ChangeDataTest, TheEscapeKeyAtAnyPromptChangesNothing) {
 }
 
 TEST_F(ChangeDataTest, ChangeAfterASubScreenStillGoesToTheRecordLookedUp) {
-  session_.listCountryCities = [&](const std::string&) {
+  calls_.listCountryCities = [&](const std::string&) {
     screen_.setViewport(1, 25);
     screen_.clearViewport();
   };
@@ -285,7 +286,7 @@ TEST_F(ChangeDataTest, TwoChangesOnOneProfileKeepBoth) {
 
 TEST_F(ChangeDataTest, FieldsChangedOnDiskSinceTheLookupAreKept) {
   std::string changed = withFrance([](std::string& r) { putReal(r, CountryRecord::kPopulationAt, 4242); });
-  session_.listCountryCities = [&](const std::string&) { writeFile("vornadat.70A", changed); };
+  calls_.listCountryCities = [&](const std::string&) { writeFile("vornadat.70A", changed); };
   runProfile("France", {"L", "C", "1", "99"});
   EXPECT_EQ(readFile("vornadat.70A"), withFrance([](std::string& r) {
               putReal(r, CountryRecord::kPopulationAt, 4242);
@@ -317,7 +318,7 @@ TEST_F(ChangeDataTest, FileThatNoLongerHoldsTheCountryIsNotWritten) {
   for (const Case& c : cases) {
     writeFile("vornadat.70A", original_);
     terminal_.reads.clear();
-    session_.listCountryCities = [&](const std::string&) { c.meanwhile(); };
+    calls_.listCountryCities = [&](const std::string&) { c.meanwhile(); };
     runProfile("France", {"L", "C", "3", "Lyon", "", "r"});
     // reads: command, command, menu, capital, notice, command.
     ASSERT_EQ(terminal_.reads.size(), 6u) << c.what;
@@ -335,14 +336,14 @@ TEST_F(ChangeDataTest, FileThatNoLongerHoldsTheCountryIsNotWritten) {
 
 TEST_F(ChangeDataTest, RefusedFileKeepsItsBytes) {
   const std::string other = sampleCountry("Germany").encode() + sampleCountry("Finland").encode();
-  session_.listCountryCities = [&](const std::string&) { writeFile("vornadat.70A", other); };
+  calls_.listCountryCities = [&](const std::string&) { writeFile("vornadat.70A", other); };
   runProfile("France", {"L", "C", "1", "5", ""});
   EXPECT_EQ(readFile("vornadat.70A"), other);
 
   const std::string shorter = sampleCountry("Germany").encode() + "tail";
   terminal_.reads.clear();
   writeFile("vornadat.70A", original_);
-  session_.listCountryCities = [&](const std::string&) { writeFile("vornadat.70A", shorter); };
+  calls_.listCountryCities = [&](const std::string&) { writeFile("vornadat.70A", shorter); };
   runProfile("France", {"L", "C", "2", "5", ""});
   EXPECT_EQ(readFile("vornadat.70A"), shorter);
 }

@@ -15,10 +15,11 @@ class ProfileTest : public SessionTest {
  protected:
   // Shows the profile of the typed name and stops at its command line.
   const ScriptedTerminal::Snapshot& profileOf(const std::string& typed) {
-    run([&] { exit_ = showCountryProfile(session_, typed); });
+    run([&] { exit_ = showCountryProfile(session_, typed, calls_); });
     return atRead(0);
   }
   ProfileExit exit_ = ProfileExit::MainMenu;
+  ProfileCalls calls_;
 };
 
 CountryRecord austria() {
@@ -237,7 +238,7 @@ TEST_F(ProfileTest, CommandLineExits) {
   for (const Case& c : cases) {
     type({c.line});
     exit_ = c.exit == ProfileExit::MainMenu ? ProfileExit::NewSearch : ProfileExit::MainMenu;
-    run([&] { exit_ = showCountryProfile(session_, "Chad"); });
+    run([&] { exit_ = showCountryProfile(session_, "Chad", calls_); });
     EXPECT_EQ(exit_, c.exit) << '"' << c.line << '"';
   }
 }
@@ -253,20 +254,20 @@ TEST_F(ProfileTest, EverySubScreenLeavesTheProfileAsItWas) {
     screen_.printAt(10, 10, what);
     screen_.setColour(15, 1, 1);
   };
-  session_.listCountryCities = [&](const std::string& name) {
+  calls_.listCountryCities = [&](const std::string& name) {
     calls.push_back("L:" + name);
     scribble("cities");
   };
-  session_.showGeomorphology = [&](const std::string& name) {
+  calls_.showGeomorphology = [&](const std::string& name) {
     calls.push_back("G:" + name);
     scribble("features");
   };
-  session_.showHelp = [&] {
+  calls_.showHelp = [&] {
     calls.push_back("H");
     scribble("help");
   };
   type({"L", "h", "G", "l", "H", "g"});
-  run([&] { showCountryProfile(session_, "fr"); });
+  run([&] { showCountryProfile(session_, "fr", calls_); });
 
   ASSERT_EQ(terminal_.reads.size(), 7u);
   for (std::size_t n = 1; n < terminal_.reads.size(); ++n)
@@ -279,14 +280,14 @@ TEST_F(ProfileTest, SubdivisionsListLeavesTheProfileAsItWas) {
   writeRecords("vornadat.70A", {sampleCountry("France").encode()});
   // The list ends on a pause when it is there; the Enter then ends the profile.
   type({"S", ""});
-  run([&] { showCountryProfile(session_, "fr"); });
+  run([&] { showCountryProfile(session_, "fr", calls_); });
   EXPECT_TRUE(samePage(atRead(0).page, terminal_.reads.back().page));
 }
 
 TEST_F(ProfileTest, MissingHooksAreSkipped) {
   writeRecords("vornadat.70A", {sampleCountry("France").encode()});
   type({"L", "G", "H", "r"});
-  run([&] { exit_ = showCountryProfile(session_, "fr"); });
+  run([&] { exit_ = showCountryProfile(session_, "fr", calls_); });
   EXPECT_EQ(exit_, ProfileExit::MainMenu);
   ASSERT_EQ(terminal_.reads.size(), 4u);
   EXPECT_TRUE(samePage(atRead(0).page, withFieldOnBlue(atRead(3).page)));
@@ -295,10 +296,10 @@ TEST_F(ProfileTest, MissingHooksAreSkipped) {
 TEST_F(ProfileTest, AfterAFailedLookupTheCommandsGetTheTypedText) {
   writeRecords("vornadat.70A", {sampleCountry("France").encode()});
   std::vector<std::string> calls;
-  session_.listCountryCities = [&](const std::string& name) { calls.push_back("L:" + name); };
-  session_.showGeomorphology = [&](const std::string& name) { calls.push_back("G:" + name); };
+  calls_.listCountryCities = [&](const std::string& name) { calls.push_back("L:" + name); };
+  calls_.showGeomorphology = [&](const std::string& name) { calls.push_back("G:" + name); };
   type({"L", "G", ""});
-  run([&] { exit_ = showCountryProfile(session_, "Atlantis "); });
+  run([&] { exit_ = showCountryProfile(session_, "Atlantis ", calls_); });
   EXPECT_EQ(exit_, ProfileExit::NewSearch);
   EXPECT_EQ(calls, (std::vector<std::string>{"L:Atlantis ", "G:Atlantis "}));
   // The value column stays empty, and only the closing line of the commands shows.

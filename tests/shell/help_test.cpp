@@ -166,9 +166,10 @@ TEST_F(HelpTest, FromTheProfileTheProfileComesBackUnchanged) {
   chad.capital = "N'Djamena";
   chad.continent = 5;
   writeRecords("vornadat.70A", {chad.encode()});
-  session_.showHelp = [this] { showHelp(session_); };
+  ProfileCalls calls;
+  calls.showHelp = [this] { showHelp(session_); };
   type({"h", "", "", ""});
-  run([&] { showCountryProfile(session_, "chad"); });
+  run([&] { showCountryProfile(session_, "chad", calls); });
   ASSERT_EQ(terminal_.reads.size(), 5u);
   EXPECT_EQ(row(atRead(1), 1, 34, 12), "Help / Notes");
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(atRead(4), r), row(atRead(0), r)) << "row " << r;
