@@ -69,8 +69,8 @@ void printRecords(Session& session, const ContinentRecords& records) {
     }
   }
   p.emptyLines(2);
-  p.advanceToColumn(55);
-  p.printText(kHardcopyFooter, true);
+  p.advanceToColumn(81 - static_cast<int>(kPhysicalFooter.size()));
+  p.printText(kPhysicalFooter, true);
   pages.finish();
   finishPrintout(session.screen, p);
 }

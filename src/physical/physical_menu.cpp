@@ -25,12 +25,12 @@ CompanionMenu physicalMenu() {
 
 }  // namespace
 
-CompanionExit runPhysicalMenu(Session& session) {
+CompanionExit runPhysicalMenu(Session& session, const CompanionSettings& settings) {
   Screen& screen = session.screen;
   screen.setTextMode();
   const CompanionMenu menu = physicalMenu();
   std::string notice;
-  for (const auto& n : session.settings.notices) notice += (notice.empty() ? "" : "; ") + n;
+  for (const auto& n : settings.notices) notice += (notice.empty() ? "" : "; ") + n;
   for (;;) {
     showCompanionMenu(screen, menu);
     if (!notice.empty()) showMenuNotice(screen, notice);
@@ -43,13 +43,11 @@ CompanionExit runPhysicalMenu(Session& session) {
     } else if (choice == kMapItem) {
       showWorldMap(session);
     } else if (choice == kReturnItem) {
-      if (auto exit = returnToWorld(notice)) return *exit;
+      if (auto exit = returnToWorld(settings, notice)) return *exit;
     } else if (choice == kQuitItem) {
       return CompanionExit{};
     }
   }
 }
-
-int runPhysicalWorld() { return runCompanion("vorna-physical", runPhysicalMenu); }
 
 }  // namespace vorna

@@ -123,8 +123,8 @@ void printListing(Session& session, const Listing& l) {
     p.endLine();
   }
   p.emptyLines(2);
-  p.advanceToColumn(55);
-  p.printText(kHardcopyFooter, true);
+  p.advanceToColumn(81 - static_cast<int>(kPhysicalFooter.size()));
+  p.printText(kPhysicalFooter, true);
   pages.finish();
   finishPrintout(session.screen, p);
 }

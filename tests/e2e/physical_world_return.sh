@@ -6,8 +6,6 @@ source "$(dirname "$0")/lib.sh"
 require_data worldmap.70M
 PHYSICAL="$(dirname "$VORNA")/vorna-physical"
 [ -x "$PHYSICAL" ] || skip "no vorna-physical beside $VORNA"
-# The companions are found on PATH as well as beside the program.
-export PATH="$(dirname "$VORNA"):$PATH"
 start data
 expect_at 3 26 "   World Vorna Main Menu   "
 type_line 6

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "physical/continent_records.h"
+#include "physical/print_offer.h"
 #include "physical_fixture.h"
 
 namespace vorna::testing {
@@ -55,7 +56,7 @@ TEST_F(ContinentRecordsTest, PPrintsEveryRecordInBothUnits) {
   EXPECT_EQ(p[24], "  Largest lake       Caspian Sea                        143,000 mi²  370,368 km²");
   EXPECT_EQ(p[60], "");
   EXPECT_EQ(p[65], "");
-  EXPECT_EQ(p[79], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(p[79], std::string(80 - kPhysicalFooter.size(), ' ') + kPhysicalFooter);
 }
 
 }  // namespace

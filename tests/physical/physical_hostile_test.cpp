@@ -158,12 +158,12 @@ struct PhysicalProgram {
     memory = m.get();
     return std::unique_ptr<PrinterSink>(std::move(m));
   }()};
-  Settings settings;
-  Session session{screen, printer, settings, {}, {}, {}};
+  CompanionSettings settings;
+  Session session{screen, printer};
 
   bool runMenu() {
     try {
-      return runPhysicalMenu(session).kind == CompanionExit::Kind::Quit && !terminal.ranAway;
+      return runPhysicalMenu(session, settings).kind == CompanionExit::Kind::Quit && !terminal.ranAway;
     } catch (const InputClosed&) {
       return false;
     }
@@ -184,10 +184,10 @@ TEST(PhysicalTour, OverIntactDataReachesEveryScreenAndPrintout) {
   program.terminal.respond = PhysicalTour{};
   ASSERT_TRUE(program.runMenu());
   const std::string shown = program.everythingShown();
-  for (const char* text :
-       {"Mountains of the world", "Mountains of Europe", "Caves of Europe", "Mont Blanc", "[M]ap of its countries",
-        "back to the card", "Records of the continents", "Highest mountain", "France  Europe  area rank",
-        "No country of that name: Nowhere", "Nothing in this list is ranked or named zz", "World Vorna 2.1 hardcopy"})
+  for (const char* text : {"Mountains of the world", "Mountains of Europe", "Caves of Europe", "Mont Blanc",
+                           "[M]ap of its countries", "back to the card", "Records of the continents",
+                           "Highest mountain", "France  Europe  area rank", "No country of that name: Nowhere",
+                           "Nothing in this list is ranked or named zz", "Physical World " VORNA_VERSION " hardcopy"})
     EXPECT_NE(shown.find(text), std::string::npos) << text;
 }
 

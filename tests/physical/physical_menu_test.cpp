@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "companion/companion_program.h"
+#include "companion/companion_settings.h"
 #include "physical/physical_menu.h"
 #include "physical_fixture.h"
 
@@ -15,7 +15,8 @@ class PhysicalMenuTest : public SessionTest {
   void SetUp() override { writePhysicalWorld(); }
   CompanionExit menu() {
     CompanionExit exit{CompanionExit::Kind::Quit, "input ran out"};
-    run([&] { exit = runPhysicalMenu(session_); });
+    const CompanionSettings settings = loadCompanionSettings();
+    run([&] { exit = runPhysicalMenu(session_, settings); });
     return exit;
   }
 };
@@ -81,16 +82,16 @@ TEST_F(PhysicalMenuTest, AWorldVornaThatCannotBeFoundIsNamedOnRow25AndTheMenuSta
   EXPECT_EQ(row(atRead(1), 3, 26, 27), "    Physical World Menu    ");
 }
 
-TEST(WorldProgramSetting, IsVornaUnlessTheFileNamesAnother) {
-  ScratchDir dir;
-  EXPECT_EQ(worldProgramSetting(), "vorna");
-  std::ofstream("vorna.ini") << "[companions]\nworld =\n";
-  EXPECT_EQ(worldProgramSetting(), "vorna");
-  std::ofstream("vorna.ini") << "[printer]\nworld = elsewhere\n[companions]\nworld = ./my-vorna\n";
-  EXPECT_EQ(worldProgramSetting(), "./my-vorna");
-  std::filesystem::remove("vorna.ini");
-  std::filesystem::create_directory("vorna.ini");
-  EXPECT_EQ(worldProgramSetting(), "vorna");
+TEST(CompanionSettings, WorldIsVornaUnlessTheFileNamesAnother) {
+  EXPECT_EQ(readCompanionSettings(parseIniFile("")).worldProgram, "vorna");
+  const CompanionSettings empty = readCompanionSettings(parseIniFile("[companions]\nworld =\n"));
+  EXPECT_EQ(empty.worldProgram, "vorna");
+  EXPECT_EQ(empty.notices, std::vector<std::string>{"vorna.ini: [companions] world is empty; vorna used"});
+  // World Vorna's own keys are no fault; a key of no program is.
+  const CompanionSettings other = readCompanionSettings(
+      parseIniFile("[printer]\nworld = elsewhere\n[companions]\nworld = ./my-vorna\nphysical_world = p\ntrivia = t\n"));
+  EXPECT_EQ(other.worldProgram, "./my-vorna");
+  EXPECT_EQ(other.notices, std::vector<std::string>{"vorna.ini: unknown setting [printer] world"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "geography/world_map.h"
+#include "physical/print_offer.h"
 #include "physical/world_ranking.h"
 #include "physical_fixture.h"
 
@@ -136,7 +137,7 @@ TEST_F(WorldRankingTest, PPrintsTheWholeListAndTheSamePageStands) {
   EXPECT_EQ(p[2], "Rank  Name                        Countries                            Elevation");
   EXPECT_EQ(p[3], "   1  Mount Everest               China, Nepal              29,032 ft    8,849 m");
   EXPECT_EQ(p[27].substr(0, 16), "  25  Mont Blanc");
-  EXPECT_EQ(p[30], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(p[30], std::string(80 - kPhysicalFooter.size(), ' ') + kPhysicalFooter);
   EXPECT_EQ(p.back(), "");
 }
 
@@ -154,7 +155,7 @@ TEST_F(WorldRankingTest, APrintoutOfManyPagesRepeatsTheHeadsOnEach) {
   EXPECT_EQ(p[66], p[2]);
   EXPECT_EQ(p[67].substr(0, 13), "  58  Peak 58");
   EXPECT_EQ(p[79].substr(0, 13), "  70  Peak 70");
-  EXPECT_EQ(p[82], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(p[82], std::string(80 - kPhysicalFooter.size(), ' ') + kPhysicalFooter);
 }
 
 TEST_F(WorldRankingTest, FiguresOfEveryKindInBothUnitsRoundedToTheUnit) {
