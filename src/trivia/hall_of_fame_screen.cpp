@@ -57,8 +57,7 @@ void printHallOfFame(Session& session, const HallOfFame& hall) {
     for (int c = 0; c < kCategoryCount; ++c) {
       const auto table = fameTable(hall, static_cast<Category>(c), static_cast<Level>(l));
       if (table.empty()) continue;
-      printer.printText(std::string(categoryTitle(static_cast<Category>(c))) + ", " +
-                            levelTitle(static_cast<Level>(l)),
+      printer.printText(std::string(categoryTitle(static_cast<Category>(c))) + ", " + levelTitle(static_cast<Level>(l)),
                         true);
       for (std::size_t i = 0; i < table.size(); ++i)
         printer.printText(entryLine(static_cast<int>(i) + 1, table[i]), true);
@@ -76,8 +75,7 @@ void showHallOfFame(Session& session, const TriviaState& state) {
     showTable(screen, hall, static_cast<Category>(c), state.level);
     screen.setColour(0, 1);
     screen.placeCursor(25, 12);
-    const std::string line =
-        screen.readLine("  " + kEnterGlyph + "  next table    P prints them all    E ends ");
+    const std::string line = screen.readLine("  " + kEnterGlyph + "  next table    P prints them all    E ends ");
     if (isCommand(line, 'E') || line == "\x1B") return;
     if (isCommand(line, 'P')) {
       printHallOfFame(session, hall);

@@ -84,14 +84,22 @@ class Generator {
  private:
   std::optional<Question> build(Category category) {
     switch (category) {
-      case Category::Capitals: return capital();
-      case Category::Continents: return continent();
-      case Category::Population: return largest(true);
-      case Category::Area: return largest(false);
-      case Category::HighestPoints: return mountain();
-      case Category::RiversAndLakes: return draw_.below(2) == 0 ? water(facts_.rivers, true) : water(facts_.lakes, false);
-      case Category::Cities: return city();
-      case Category::Mixed: break;
+      case Category::Capitals:
+        return capital();
+      case Category::Continents:
+        return continent();
+      case Category::Population:
+        return largest(true);
+      case Category::Area:
+        return largest(false);
+      case Category::HighestPoints:
+        return mountain();
+      case Category::RiversAndLakes:
+        return draw_.below(2) == 0 ? water(facts_.rivers, true) : water(facts_.lakes, false);
+      case Category::Cities:
+        return city();
+      case Category::Mixed:
+        break;
     }
     return std::nullopt;
   }
@@ -128,11 +136,13 @@ class Generator {
     const std::size_t s = draw_.pick(pool_);
     const CountryFact& c = country(s);
     if (!hasOneCapital(c)) return std::nullopt;
-    const auto wrong = wrongCountries(c.continent, c.capital, {s}, [](const CountryFact& o) {
-      return hasOneCapital(o) ? o.capital : std::string();
-    });
+    const auto wrong = wrongCountries(
+        c.continent, c.capital, {s}, [](const CountryFact& o) { return hasOneCapital(o) ? o.capital : std::string(); });
     if (!wrong) return std::nullopt;
-    Question q{"What is the capital of " + c.name + "?", {}, 0, c.capital + " is the capital of " + c.name + ".",
+    Question q{"What is the capital of " + c.name + "?",
+               {},
+               0,
+               c.capital + " is the capital of " + c.name + ".",
                "capital:" + c.name};
     placeChoices(q, draw_, c.capital, *wrong);
     return q;
@@ -147,8 +157,11 @@ class Generator {
       if (k != c.continent) others.push_back(continentTitle(k));
     draw_.shuffle(others);
     others.resize(kChoiceCount - 1);
-    Question q{"On which continent is " + c.name + "?", {}, 0,
-               c.name + " is in " + continentTitle(c.continent) + ".", "continent:" + c.name};
+    Question q{"On which continent is " + c.name + "?",
+               {},
+               0,
+               c.name + " is in " + continentTitle(c.continent) + ".",
+               "continent:" + c.name};
     placeChoices(q, draw_, continentTitle(c.continent), others);
     return q;
   }
@@ -176,10 +189,15 @@ class Generator {
     for (const auto& n : names) topic += n + ";";
     Question q;
     if (byPopulation) {
-      q = {"Which of these has the most people?", {}, 0,
-           top.name + " has the most people of the four: " + grouped(top.population) + ".", topic};
+      q = {"Which of these has the most people?",
+           {},
+           0,
+           top.name + " has the most people of the four: " + grouped(top.population) + ".",
+           topic};
     } else {
-      q = {"Which of these is the largest by area?", {}, 0,
+      q = {"Which of these is the largest by area?",
+           {},
+           0,
            top.name + " is the largest of the four: " + grouped(top.areaSqMiles) + " sq mi (" +
                grouped(top.areaSqMiles * kSqKmPerSqMile) + " km\xFD).",
            topic};
@@ -212,7 +230,9 @@ class Generator {
     const auto wrong = wrongCountries(country(right).continent, country(right).name, m.countries,
                                       [](const CountryFact& o) { return o.name; });
     if (!wrong) return std::nullopt;
-    Question q{"In which country is " + m.name + "?", {}, 0,
+    Question q{"In which country is " + m.name + "?",
+               {},
+               0,
                m.name + " (" + grouped(m.figure) + " ft, " + grouped(m.figure * kKmPerFoot * 1000) + " m) is in " +
                    countryList(m.countries) + ".",
                "mountain:" + m.name};
@@ -231,7 +251,8 @@ class Generator {
     if (near.size() < kChoiceCount - 1) return std::nullopt;
     draw_.shuffle(near);
     std::vector<const FeatureFact*> four{s, near[0], near[1], near[2]};
-    std::sort(four.begin(), four.end(), [](const FeatureFact* a, const FeatureFact* b) { return a->figure > b->figure; });
+    std::sort(four.begin(), four.end(),
+              [](const FeatureFact* a, const FeatureFact* b) { return a->figure > b->figure; });
     if (four[0]->figure < four[1]->figure * kClearLead) return std::nullopt;
     std::vector<std::string> names;
     for (const FeatureFact* f : four) names.push_back(f->name);
@@ -243,12 +264,16 @@ class Generator {
     const FeatureFact& top = *four[0];
     Question q;
     if (rivers) {
-      q = {"Which of these rivers is the longest?", {}, 0,
+      q = {"Which of these rivers is the longest?",
+           {},
+           0,
            "the " + top.name + " is the longest of the four: " + grouped(top.figure) + " mi (" +
                grouped(top.figure * kKmPerMile) + " km).",
            topic};
     } else {
-      q = {"Which of these lakes is the largest?", {}, 0,
+      q = {"Which of these lakes is the largest?",
+           {},
+           0,
            top.name + " is the largest of the four: " + grouped(top.figure) + " sq mi (" +
                grouped(top.figure * kSqKmPerSqMile) + " km\xFD).",
            topic};
@@ -269,8 +294,11 @@ class Generator {
     const auto wrong =
         wrongCountries(home.continent, home.name, {c.country}, [](const CountryFact& o) { return o.name; });
     if (!wrong) return std::nullopt;
-    Question q{"In which country is the city " + c.name + "?", {}, 0,
-               c.name + " is in " + home.name + " (population " + grouped(c.population) + ").", "city:" + c.name};
+    Question q{"In which country is the city " + c.name + "?",
+               {},
+               0,
+               c.name + " is in " + home.name + " (population " + grouped(c.population) + ").",
+               "city:" + c.name};
     placeChoices(q, draw_, home.name, *wrong);
     return q;
   }
@@ -295,8 +323,8 @@ constexpr int kKinds = kCategoryCount * kLevelCount;
 }  // namespace
 
 const char* categoryTitle(Category category) {
-  static const char* const kTitles[] = {"Capitals",         "Continents",       "Population", "Area",
-                                        "Highest points",   "Rivers and lakes", "Cities",     "Mixed"};
+  static const char* const kTitles[] = {"Capitals",       "Continents",       "Population", "Area",
+                                        "Highest points", "Rivers and lakes", "Cities",     "Mixed"};
   return kTitles[static_cast<int>(category)];
 }
 

@@ -119,7 +119,7 @@ std::vector<CityFact> readCities(const std::vector<CountryFact>& countries, cons
 }  // namespace
 
 const char* continentTitle(int continent) {
-  static const char* const kNames[] = {"",       "North America", "South America", "Europe",  "Asia",
+  static const char* const kNames[] = {"",       "North America", "South America", "Europe", "Asia",
                                        "Africa", "Australia",     "Antarctica",    "Oceania"};
   return continent >= 1 && continent <= 8 ? kNames[continent] : "";
 }

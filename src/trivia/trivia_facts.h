@@ -10,9 +10,9 @@ namespace vorna {
 // A country with the figures a question may use; a figure the file lacks (zero, not
 // a number) is 0 here, and questions on it leave the country out.
 struct CountryFact {
-  std::string name;     // without trailing blanks
-  std::string capital;  // empty when none is recorded
-  int continent = 0;    // 1–8 (the file's code folded), 0 when unknown or two continents
+  std::string name;       // without trailing blanks
+  std::string capital;    // empty when none is recorded
+  int continent = 0;      // 1–8 (the file's code folded), 0 when unknown or two continents
   double population = 0;  // people
   double areaSqMiles = 0;
   int populationRank = 0;  // 1 for the most populous

@@ -5,8 +5,8 @@
 
 #include "console/picture.h"
 #include "console/screen_routines.h"
-#include "trivia/program_search.h"
 #include "trivia/hall_of_fame_screen.h"
+#include "trivia/program_search.h"
 #include "trivia/trivia_menu.h"
 #include "trivia/trivia_round.h"
 
@@ -19,10 +19,10 @@ struct MenuItem {
   const char* text;
 };
 constexpr MenuItem kItems[] = {
-    {7, 8, " 1. Capitals"},        {8, 8, " 2. Continents"},      {9, 8, " 3. Population"},
-    {10, 8, " 4. Area"},           {11, 8, " 5. Highest points"}, {12, 8, " 6. Rivers and lakes"},
-    {13, 8, " 7. Cities"},         {14, 8, " 8. Mixed"},          {7, 42, " 9. Today's round"},
-    {9, 42, "10. Hall of fame"},   {11, 42, "11. Level: "},       {13, 42, "12. Return to World Vorna"},
+    {7, 8, " 1. Capitals"},      {8, 8, " 2. Continents"},      {9, 8, " 3. Population"},
+    {10, 8, " 4. Area"},         {11, 8, " 5. Highest points"}, {12, 8, " 6. Rivers and lakes"},
+    {13, 8, " 7. Cities"},       {14, 8, " 8. Mixed"},          {7, 42, " 9. Today's round"},
+    {9, 42, "10. Hall of fame"}, {11, 42, "11. Level: "},       {13, 42, "12. Return to World Vorna"},
     {14, 42, "13. Quit"},
 };
 

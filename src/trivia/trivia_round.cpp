@@ -95,7 +95,8 @@ bool askQuestion(Screen& screen, const Round& round, std::size_t n, Tally& tally
   screen.setColour(15, 1);
   screen.printAt(22, 5, std::string(74, ' '));
   screen.placeCursor(22, 5);
-  screen.readLine("  " + kEnterGlyph + (n + 1 < round.questions.size() ? "  for the next question " : "  for your score "));
+  screen.readLine("  " + kEnterGlyph +
+                  (n + 1 < round.questions.size() ? "  for the next question " : "  for your score "));
   return true;
 }
 
@@ -125,16 +126,17 @@ void showScore(Session& session, const Round& round, const Tally& tally) {
   screen.setColour(14, 1);
   screen.printAt(11, 10, verdict(tally.right, asked));
 
-  FameEntry entry{"", round.kind.category, round.kind.level, tally.right, tally.longest, asked, todayText(),
-                  round.kind.daily};
+  FameEntry entry{"",    round.kind.category, round.kind.level, tally.right, tally.longest,
+                  asked, todayText(),         round.kind.daily};
   const auto place = famePlace(readHallOfFame(), entry);
   if (!place) {
     waitContinue(screen);
     return;
   }
   screen.setColour(15, 1);
-  screen.printAt(14, 10, "Your score takes place " + std::to_string(*place) + " in the hall of fame of " +
-                             categoryTitle(round.kind.category) + ", " + levelTitle(round.kind.level) + ".");
+  screen.printAt(14, 10,
+                 "Your score takes place " + std::to_string(*place) + " in the hall of fame of " +
+                     categoryTitle(round.kind.category) + ", " + levelTitle(round.kind.level) + ".");
   std::string name;
   for (;;) {
     screen.printAt(16, 10, std::string(68, ' '));
@@ -182,8 +184,9 @@ void playRound(Session& session, long roundNumber, const TriviaState&) {
     if (!askQuestion(screen, *round, n, tally)) {
       showFrame(screen, *round);
       screen.setColour(15, 1);
-      screen.printAt(8, 5, "Round ended after " + std::to_string(tally.asked) + " of " +
-                               std::to_string(round->questions.size()) + " questions: it is not scored.");
+      screen.printAt(8, 5,
+                     "Round ended after " + std::to_string(tally.asked) + " of " +
+                         std::to_string(round->questions.size()) + " questions: it is not scored.");
       screen.printAt(10, 5, "To play it again, type R " + std::to_string(round->number) + " at the menu.");
       waitContinue(screen);
       return;

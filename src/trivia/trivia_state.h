@@ -17,7 +17,7 @@ struct TriviaExit {
 // The state of one run of the menu: the level chosen and today's date.
 struct TriviaState {
   Level level = Level::WellKnown;
-  long today = 0;                  // today's round number (YYYYMMDD)
+  long today = 0;                      // today's round number (YYYYMMDD)
   std::string worldProgram = "vorna";  // the setting [companions] world
 };
 
