@@ -2,8 +2,8 @@
 #include "trivia/hall_of_fame.h"
 
 #include <linux/capability.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
