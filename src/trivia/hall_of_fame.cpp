@@ -146,6 +146,12 @@ std::optional<int> famePlace(const HallOfFame& hall, const FameEntry& entry) {
 
 FameWrite recordScore(const FameEntry& entry, const std::filesystem::path& folder) {
   FameWrite result;
+  // An entry that would read back as damage (a blank name, a score beyond the round)
+  // is never written.
+  if (!FameEntry::decode(entry.encode())) {
+    result.notice = "Score not stored: a name of letters, at most 20 characters, is needed.";
+    return result;
+  }
   const Descriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.fd < 0 || flock(dir.fd, LOCK_EX) != 0) {
     result.notice = reason("Score not stored: the data folder cannot be locked");

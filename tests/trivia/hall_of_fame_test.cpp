@@ -104,6 +104,10 @@ TEST(HallOfFame, WriteOutcomes) {
   EXPECT_EQ(recordScore(entry("Fy", 5)).outcome, FameWrite::Outcome::NotInTopTen);
   EXPECT_EQ(recordScore(entry("Zero", 0, 0, Category::Area)).outcome, FameWrite::Outcome::NotInTopTen);
   EXPECT_EQ(readFile("trivia.70S"), full);
+  // An entry that would read back as damage is refused, not written.
+  for (const FameEntry& bad : {entry("   ", 9), entry("Tab\there", 9), entry("Hy", 9, 10)})
+    EXPECT_EQ(recordScore(bad).outcome, FameWrite::Outcome::NotStored);
+  EXPECT_EQ(readFile("trivia.70S"), full);
   // Entering it pushes the tenth out; the file keeps ten a table.
   EXPECT_EQ(recordScore(entry("Gu", 7)).place, 2);
   const auto names = namesIn(Category::Capitals);
