@@ -15,7 +15,7 @@ namespace {
 // The well-known level: the most populous countries and the top-ranked features.
 constexpr int kWellKnownCountries = 60;
 constexpr int kWellKnownFeatures = 40;
-constexpr double kWellKnownCity = 1'000'000, kWholeWorldCity = 100'000;
+constexpr double kWellKnownCity = 1'000'000;
 // Figures compared in a question lie within this factor of each other (plausible
 // choices), and the largest beats the next by at least this share (no near-tie).
 constexpr double kSameOrder = 4.0, kClearLead = 1.02;
@@ -286,7 +286,7 @@ class Generator {
     std::vector<const CityFact*> cities;
     for (const CityFact& c : facts_.cities) {
       const bool known = country(c.country).populationRank <= kWellKnownCountries && c.population >= kWellKnownCity;
-      if (level_ == Level::WholeWorld ? c.population >= kWholeWorldCity : known) cities.push_back(&c);
+      if (level_ == Level::WholeWorld ? c.population >= kSmallestAskedCity : known) cities.push_back(&c);
     }
     if (cities.empty()) return std::nullopt;
     const CityFact& c = *draw_.pick(cities);

@@ -26,6 +26,9 @@ struct FeatureFact {
   int worldRank = 0;
 };
 
+// The smallest city a question asks about; smaller ones only make a name ambiguous.
+inline constexpr double kSmallestAskedCity = 100'000;
+
 struct CityFact {
   std::string name;
   std::size_t country = 0;
@@ -37,7 +40,7 @@ struct TriviaFacts {
   std::vector<FeatureFact> mountains;  // feet
   std::vector<FeatureFact> rivers;     // miles
   std::vector<FeatureFact> lakes;      // square miles
-  std::vector<CityFact> cities;        // names found in one country only
+  std::vector<CityFact> cities;        // of kSmallestAskedCity or more, names found once only
 };
 
 // Reads the country, mountain, river, lake and city files of `folder`. Missing or
