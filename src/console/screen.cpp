@@ -1,6 +1,7 @@
 // The screen model: writing, wrapping, scrolling, pages and line input.
 #include "console/screen.h"
 
+#include <cmath>
 #include <vector>
 
 #include "console/cp437.h"
@@ -113,7 +114,16 @@ void Screen::advanceToColumn(int column) {
 
 void Screen::present() { terminal_.present(pages_[0], row_, column_, border_); }
 
-std::string Screen::readLine(std::string_view prompt) {
+std::string Screen::readLine(std::string_view prompt, std::size_t maxLength) {
+  return *readLine(prompt, false, maxLength);
+}
+
+std::optional<std::string> Screen::readLineOrEscape(std::string_view prompt, std::size_t maxLength) {
+  return readLine(prompt, true, maxLength);
+}
+
+std::optional<std::string> Screen::readLine(std::string_view prompt, bool escapeEnds, std::size_t maxLength) {
+  maxLength = std::min(maxLength, kMaxLineLength);
   printText(prompt);
   struct Echo {
     int row, column;
@@ -130,6 +140,12 @@ std::string Screen::readLine(std::string_view prompt) {
       case Key::Kind::Enter:
         lineEnd();
         return line;
+      case Key::Kind::Escape:
+        if (escapeEnds && line.empty()) {
+          lineEnd();
+          return std::nullopt;
+        }
+        break;
       case Key::Kind::Backspace: {
         if (line.empty()) break;
         const Echo e = echoes.back();
@@ -146,7 +162,7 @@ std::string Screen::readLine(std::string_view prompt) {
       }
       case Key::Kind::Character: {
         const auto byte = unicodeToCp437(key.ch);
-        if (!byte || line.size() >= kMaxLineLength) {
+        if (!byte || line.size() >= maxLength) {
           terminal_.tone(kRefusalHz, kRefusalMs);
           break;
         }
@@ -168,7 +184,7 @@ void Screen::copyPage(int source, int target) {
 
 void Screen::beep(int hz, double ticks) {
   present();
-  terminal_.tone(hz, static_cast<int>(ticks * 1000.0 / 18.2 + 0.5));
+  terminal_.tone(hz, static_cast<int>(std::lround(ticks * 1000.0 / 18.2)));
 }
 
 std::string Screen::text(int row, int column, int length) const {

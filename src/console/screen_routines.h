@@ -13,7 +13,9 @@ namespace vorna {
 inline const std::string kEnterGlyph = "<\xC4\xC4\xBD";
 // A run of the double line "═" across the whole screen.
 inline const std::string kDoubleLine(80, '\xCD');
-inline const std::string kHardcopyFooter = "World Vorna 2.1 hardcopy";
+// The program's version as the build names it (the project version in CMakeLists.txt):
+// the screens, the printouts and --version all show this one.
+inline const std::string kVersion = VORNA_VERSION;
 
 // A double-line frame in the current colours; the cells inside keep their contents.
 void drawBox(Screen& screen, int left, int right, int top, int bottom);
@@ -23,8 +25,15 @@ void drawBox(Screen& screen, int left, int right, int top, int bottom);
 void waitContinue(Screen& screen);
 
 // "[E]scape    <──╜  to continue " on row 25; returns the typed line after clearing
-// the viewport as waitContinue does. The caller treats "E" or "e" as Escape.
+// the viewport as waitContinue does, "E" for the Escape key on an empty line. The
+// caller treats "E" or "e" as Escape.
 std::string waitEscapeContinue(Screen& screen);
+
+// The page wait of every long list: waitEscapeContinue, or a list's own prompt at
+// (25, column). Answers false when the user ends the list there ("E", "e" or the
+// Escape key alone on the line); the list then ends as it would after its last row.
+bool continueList(Screen& screen);
+bool continueList(Screen& screen, int column, const std::string& prompt);
 
 // A fault notice on row 25, white on red: the text cut or filled to 73 columns, then
 // "  <──╜"; Enter awaited. The Enter scrolls the viewport the caller has set; what the

@@ -9,7 +9,7 @@ ScriptedTerminal::ScriptedTerminal(std::vector<std::string> lines) {
   for (auto& l : lines) type(std::move(l));
 }
 
-void ScriptedTerminal::typeKeys(std::string text) {
+void ScriptedTerminal::typeKeys(const std::string& text) {
   std::string_view rest = text;
   while (!rest.empty()) {
     char32_t ch = 0;
@@ -30,16 +30,19 @@ void ScriptedTerminal::typeKeys(std::string text) {
 
 void ScriptedTerminal::type(std::string line) { typeKeys(std::move(line) + "\n"); }
 
+void ScriptedTerminal::pressEscape() { keys_.push_back({Key::Kind::Escape, 0}); }
+
 void ScriptedTerminal::present(const Page& page, int cursorRow, int cursorColumn, int border) {
   last = Snapshot{page, cursorRow, cursorColumn, border};
 }
 
 Key ScriptedTerminal::readKey() {
   if (atLineStart_) reads.push_back(last);
-  if (keys_.empty()) return Key{Key::Kind::EndOfInput, 0};
+  if (keys_.empty() || endRequested_) return Key{Key::Kind::EndOfInput, 0};
   Key key = keys_.front();
   keys_.pop_front();
-  atLineStart_ = key.kind == Key::Kind::Enter;
+  // Escape is pressed where it ends the read, as Enter does.
+  atLineStart_ = key.kind == Key::Kind::Enter || key.kind == Key::Kind::Escape;
   return key;
 }
 

@@ -20,20 +20,15 @@ struct Cell {
 // A whole 25 × 80 screen; rows and columns index from 0 here, the API counts from 1.
 using Page = std::array<std::array<Cell, kScreenColumns>, kScreenRows>;
 
-// What a terminal hands back: a typed character (Unicode), Enter, Backspace, or the
-// end of all input (end of file, hang-up, interrupt, terminate), after which the
-// program must end.
+// What a terminal hands back: a typed character (Unicode), Enter, Backspace, the
+// Escape key pressed alone (not the start of another key's sequence), or the end of
+// all input (end of file, hang-up, interrupt, terminate), after which the program
+// must end.
 struct Key {
-  enum class Kind { Character, Enter, Backspace, EndOfInput };
+  enum class Kind { Character, Enter, Backspace, Escape, EndOfInput };
   Kind kind = Kind::EndOfInput;
   char32_t ch = 0;
 };
-
-// True once a hang-up, an interrupt, a quit or a terminate signal has asked the
-// program to end (the real terminal's backend catches them; a key read then answers
-// EndOfInput). What blocks outside a key read, such as a printer command that does
-// not finish, looks at it so that it cannot keep the program from ending.
-bool endRequested();
 
 class Terminal {
  public:
@@ -44,6 +39,11 @@ class Terminal {
   virtual Key readKey() = 0;
   // A tone of `hz` for `milliseconds`; returns when it has ended.
   virtual void tone(int hz, int milliseconds) = 0;
+  // True once the program has been asked to end (a hang-up, an interrupt, a quit or
+  // a terminate signal); a key read then answers EndOfInput. What blocks outside a key
+  // read, such as a printer command that does not finish, asks it so that it cannot
+  // keep the program from ending.
+  virtual bool endRequested() const { return false; }
 };
 
 }  // namespace vorna

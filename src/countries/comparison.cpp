@@ -7,7 +7,9 @@
 
 #include "console/picture.h"
 #include "console/screen_routines.h"
-#include "countries/country_file.h"
+#include "countries/figures.h"
+#include "countries/lookup.h"
+#include "records/fields.h"
 
 namespace vorna {
 namespace {
@@ -20,21 +22,35 @@ const std::string kAreaPicture = "        #,###,###.#       ";
 const std::string kPopulationPicture = "      #,###,###,###       ";
 const std::string kDensityPicture = "        ##,###.##         ";
 const std::string kRatioPicture = "##,###,###.##% ";
+const std::string kNoListing = "No listing under ";
+// The inner width of a side's frame.
+constexpr std::size_t kColumnWidth = 26;
 
-// One side's figures, in single precision as the country file holds them. A figure
-// that cannot be had (a density over no area) is left out, and so is every ratio
-// that would need it.
+// One side's figures as the screen shows them, by the profile's rule, so that the two
+// screens agree to the digit; the ratios are made of these shown figures. A figure
+// that cannot be had (a density over no area) is left out, and so is every ratio that
+// would need it.
 struct Figures {
-  std::optional<float> area, population, density;
+  std::optional<double> area, population, density;
 };
 
-std::optional<float> finite(float value) {
+std::optional<double> finite(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 
+Figures shownFigures(const CountryRecord& country) {
+  const CountryFigures f = countryFigures(country);
+  Figures shown;
+  shown.area = finite(f.area);
+  shown.population = finite(f.population);
+  // The density shows two decimals here.
+  if (f.density) shown.density = finite(roundedTo(*f.density, 2));
+  return shown;
+}
+
 // A missing figure keeps its bar, without a number in it.
-void showFigure(Screen& screen, int row, int base, const std::string& picture, std::optional<float> value) {
+void showFigure(Screen& screen, int row, int base, const std::string& picture, std::optional<double> value) {
   screen.placeCursor(row, base);
   if (value)
     screen.printPicture(picture, *value, true);
@@ -42,23 +58,30 @@ void showFigure(Screen& screen, int row, int base, const std::string& picture, s
     screen.printText(std::string(picture.size(), ' '), true);
 }
 
-// Shows the matched country at its column base and answers its figures; nothing at
-// all, not even the tone, when the name matched no record.
-std::optional<Figures> showCountry(Screen& screen, const std::vector<CountryRecord>& countries,
-                                   const std::string& typed, int base) {
-  const auto found = findCountry(countries, typed);
-  if (!found) return std::nullopt;
-  const CountryRecord& country = countries[*found - 1];
-  const std::size_t keyLength = std::min(typed.size(), CountryRecord::kNameWidth);
+// The name row of a side: the text centred over the frame's 26 inner columns, a blank
+// before it and one after while there is room.
+void showNameRow(Screen& screen, int base, std::string text) {
+  text = text.substr(0, kColumnWidth - 1);
+  const auto column = static_cast<int>(wholeNumber(12.0 - static_cast<double>(text.size()) / 2.0 + base));
+  screen.printAt(3, column, " " + text + (text.size() < kColumnWidth - 1 ? " " : ""));
+}
 
-  Figures f;
-  f.area = finite(country.area);
-  f.population = finite(country.population * 1000.0f);
-  if (country.area != 0) f.density = finite(country.population * 1000.0f / country.area);
+// Shows the country the typed name finds at its column base and answers its figures;
+// a name that finds none says so on the name row, without figures or tone.
+std::optional<Figures> showCountry(Screen& screen, const NameTables& tables, const std::string& typed, int base) {
+  const LookupResult found = findCountryName(tables, typed);
+  if (found.outcome != LookupOutcome::Found) {
+    screen.setColour(0, 4);
+    showNameRow(screen, base, kNoListing + typed);
+    screen.setColour(1, 3);
+    return std::nullopt;
+  }
+  const CountryRecord& country = found.country;
+
+  const Figures f = shownFigures(country);
 
   screen.setColour(15, 4);
-  const auto column = static_cast<int>(wholeNumber(12.0 - static_cast<double>(keyLength) / 2.0 + base));
-  screen.printAt(3, column, " " + country.name.substr(0, keyLength + 1));
+  showNameRow(screen, base, trimRight(country.name));
   showFigure(screen, 6, base, kAreaPicture, f.area);
   showFigure(screen, 9, base, kPopulationPicture, f.population);
   showFigure(screen, 12, base, kDensityPicture, f.density);
@@ -72,10 +95,10 @@ std::optional<Figures> showCountry(Screen& screen, const std::vector<CountryReco
 // One ratio place: the figure of this side as a percentage of the other's, and the
 // label when the two differ. Left blank when either figure is missing or the other's
 // is zero.
-void showRatio(Screen& screen, int row, int base, std::optional<float> mine, std::optional<float> other,
+void showRatio(Screen& screen, int row, int base, std::optional<double> mine, std::optional<double> other,
                const char* label) {
   if (!mine || !other || *other == 0) return;
-  const float ratio = *mine * 100.0f / *other;
+  const double ratio = *mine * 100.0 / *other;
   if (!std::isfinite(ratio)) return;
   screen.placeCursor(row, base);
   screen.printPicture(kRatioPicture, ratio, true);
@@ -115,14 +138,14 @@ void compareCountries(Session& session) {
   Screen& screen = session.screen;
   for (;;) {
     drawComparisonScreen(screen);
-    const std::vector<CountryRecord> countries = readCountryFile();
+    const NameTables tables = readNameTables();
 
     screen.placeCursor(17, 1);
     const std::string first = screen.readLine("Enter the first country name -----> :");
-    const auto left = showCountry(screen, countries, first, kLeftBase);
+    const auto left = showCountry(screen, tables, first, kLeftBase);
     screen.placeCursor(18, 1);
     const std::string second = screen.readLine("Enter the second country name ----> :");
-    const auto right = showCountry(screen, countries, second, kRightBase);
+    const auto right = showCountry(screen, tables, second, kRightBase);
 
     // Ratios need both sides; a side that matched nothing leaves all six places blank.
     if (left && right) {

@@ -3,10 +3,10 @@
 #include <random>
 #include <string>
 
+#include "console/launch.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "trivia/hall_of_fame_screen.h"
-#include "trivia/program_search.h"
 #include "trivia/trivia_menu.h"
 #include "trivia/trivia_round.h"
 
@@ -81,7 +81,7 @@ TriviaExit runTriviaMenu(Session& session, TriviaState& state) {
   screen.setTextMode();
   std::random_device entropy;
   std::string notice;
-  for (const auto& n : session.settings.notices) notice += (notice.empty() ? "" : "; ") + n;
+  for (const auto& n : state.notices) notice += (notice.empty() ? "" : "; ") + n;
   for (;;) {
     showTriviaMenu(screen, state);
     if (!notice.empty()) showNotice(screen, notice);

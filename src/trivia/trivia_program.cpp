@@ -2,29 +2,28 @@
 // the hand-over back to World Vorna.
 #include "trivia/trivia_program.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <exception>
 
 #include "console/curses_terminal.h"
+#include "console/launch.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "console/settings.h"
 #include "trivia/questions.h"
 #include "trivia/trivia_menu.h"
+#include "trivia/trivia_settings.h"
 
 namespace vorna {
 
 int runTrivia() {
   // A printer command that stops reading must not kill the program.
   std::signal(SIGPIPE, SIG_IGN);
-  const Settings settings = loadSettings();
+  const TriviaSettings settings = readTriviaSettings(loadIniFile(std::string(kSettingsFile)));
   TriviaState state;
+  state.worldProgram = settings.worldProgram;
+  state.notices = settings.notices;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -33,8 +32,8 @@ int runTrivia() {
   {
     CursesTerminal terminal;
     Screen screen(terminal);
-    Printer printer(makePrinterSink(settings));
-    Session session{screen, printer, settings, {}, {}, {}};
+    Printer printer(makePrinterSink(settings.printer, [&terminal] { return terminal.endRequested(); }));
+    Session session{screen, printer};
     try {
       exit = runTriviaMenu(session, state);
     } catch (const InputClosed&) {
@@ -48,9 +47,8 @@ int runTrivia() {
     terminal.close(true);
   }
   if (exit.kind == TriviaExit::Kind::ReturnToWorld) {
-    char* argv[] = {const_cast<char*>(exit.program.c_str()), nullptr};
-    execv(exit.program.c_str(), argv);
-    std::fprintf(stderr, "vorna-trivia: cannot start %s: %s\n", exit.program.c_str(), std::strerror(errno));
+    const std::string reason = startProgram(exit.program);
+    std::fprintf(stderr, "vorna-trivia: %s\n", reason.c_str());
     return 1;
   }
   return 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "trivia/questions.h"
 
@@ -19,6 +20,7 @@ struct TriviaState {
   Level level = Level::WellKnown;
   long today = 0;                      // today's round number (YYYYMMDD)
   std::string worldProgram = "vorna";  // the setting [companions] world
+  std::vector<std::string> notices;    // the settings' faults, for the menu's first showing
 };
 
 }  // namespace vorna

@@ -98,18 +98,41 @@ TEST(RankByPopulation, SortsOnlyTheFirstKPlacesAndLeavesTiesAsItsExchangesDo) {
   EXPECT_EQ(populations, (std::vector<float>{3, 2, 2, 1, 9}));
 }
 
-TEST_F(CountryCitiesTest, TwentyTwoCitiesPauseThenOfferOverAnEmptyArea) {
+TEST_F(CountryCitiesTest, TwentyTwoCitiesFillThePageAndTheOfferStandsBelowIt) {
   writeCityFile(2, {{"Chad", numberedCities(22)}});
+  type({"", ""});
+  list();
+  ASSERT_EQ(terminal_.reads.size(), 2u);  // no page wait before the offer
+  const auto& offer = atRead(1);
+  EXPECT_EQ(trimRight(row(offer, 3, 8, 26)), "City 001");
+  EXPECT_EQ(trimRight(row(offer, 24, 8, 26)), "City 022");
+  EXPECT_EQ(row(offer, 1, 30, 17), " 22 cities listed");
+  EXPECT_EQ(trimRight(row(offer, 25)), std::string(20, ' ') + "[P]rint this list        <──╜ for menu");
+}
+
+TEST_F(CountryCitiesTest, TwentyThreeCitiesPauseWithTheEscapeWait) {
+  writeCityFile(2, {{"Chad", numberedCities(23)}});
   type({"", "", ""});
   list();
   const auto& pause = atRead(1);
-  EXPECT_EQ(trimRight(row(pause, 3, 8, 26)), "City 001");
   EXPECT_EQ(trimRight(row(pause, 24, 8, 26)), "City 022");
   EXPECT_EQ(row(pause, 25, 25, 30), "[E]scape    <──╜  to continue ");
-  const auto& offer = atRead(2);
-  for (int r = 3; r <= 23; ++r) EXPECT_EQ(trimRight(row(offer, r)), "") << r;
-  EXPECT_EQ(row(offer, 1, 30, 17), " 22 cities listed");
-  EXPECT_EQ(trimRight(row(offer, 24)), std::string(20, ' ') + "[P]rint this list        <──╜ for menu");
+  EXPECT_EQ(trimRight(row(atRead(2), 3, 8, 26)), "City 023");
+  EXPECT_EQ(trimRight(row(atRead(2), 24)), std::string(20, ' ') + "[P]rint this list        <──╜ for menu");
+}
+
+TEST_F(CountryCitiesTest, CountsSayCityForOneAndGroupThousands) {
+  const struct {
+    int cities;
+    std::string shown;
+  } cases[] = {{1, " 1 city listed  "}, {2, " 2 cities listed"}, {1234, " 1,234 cities listed"}};
+  for (const auto& c : cases) {
+    terminal_.reads.clear();
+    writeCityFile(2, {{"Chad", numberedCities(c.cities)}});
+    type({"", "E", "E"});
+    list();
+    EXPECT_EQ(row(atRead(1), 1, 30, static_cast<int>(c.shown.size())), c.shown) << c.cities;
+  }
 }
 
 TEST_F(CountryCitiesTest, EscapeAtAPauseEndsWithoutTheOfferAndAnyOtherReplyGoesOn) {
@@ -176,7 +199,7 @@ class RankingMessagesTest : public CountryCitiesTest {
  protected:
   ToneShotTerminal tonesTerminal_;
   Screen tonesScreen_{tonesTerminal_};
-  Session tonesSession_{tonesScreen_, printer_, settings_, {}, {}, {}};
+  Session tonesSession_{tonesScreen_, printer_};
 };
 
 TEST_F(RankingMessagesTest, WaitingMessagesFrom52And302Cities) {
@@ -213,6 +236,19 @@ TEST_F(CountryCitiesTest, RankingHasNoLimitOf625) {
   EXPECT_EQ(row(offer, 20, 1, 67), " 700   " + padded("City 700", 50) + "     1,000");
 }
 
+TEST_F(CountryCitiesTest, PrintoutWhoseRowsFillThePageEndsOnItWithTheFooter) {
+  writeCityFile(2, {{"Chad", numberedCities(53)}});
+  type({"", "", "", "p", "", ""});
+  list();
+  const auto& lines = printed();
+  // 4 heading lines and 53 rows fill the page's 57 lines; the footer closes it.
+  ASSERT_EQ(lines.size(), 65u);
+  EXPECT_EQ(lines[56].substr(0, 15), " 53    City 053");
+  EXPECT_EQ(lines[57], "");
+  EXPECT_EQ(lines[58], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
+  for (std::size_t i = 59; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
+}
+
 TEST_F(CountryCitiesTest, PrintoutPagesOf66LinesWithHeadingAndFooter) {
   writeCityFile(2, {{"Chad", numberedCities(60)}});
   type({"", "", "", "p", "", ""});
@@ -233,7 +269,7 @@ TEST_F(CountryCitiesTest, PrintoutPagesOf66LinesWithHeadingAndFooter) {
   EXPECT_EQ(lines[66].substr(0, 15), " 54    City 054");
   EXPECT_EQ(lines[72].substr(0, 15), " 60    City 060");
   EXPECT_EQ(lines[73], "");
-  EXPECT_EQ(lines[74], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[74], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
   for (std::size_t i = 75; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
   EXPECT_EQ(terminal_.reads.size(), 6u);
 }
@@ -248,7 +284,7 @@ TEST_F(CountryCitiesTest, RankedPrintoutFollowsTheRanking) {
   EXPECT_EQ(lines[5].substr(0, 8), " 2     R");
   EXPECT_EQ(lines[6].substr(0, 8), " 3     Q");
   EXPECT_EQ(lines[7].substr(0, 8), " 4     P");
-  EXPECT_EQ(lines[9], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[9], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "console/cp437.h"
 #include "countries/subdivision_record.h"
+#include "records/fields.h"
 #include "support/test_support.h"
 
 namespace vorna {
@@ -71,24 +73,48 @@ TEST_F(SubdivisionsTest, TitleEntriesAndAHeadingInCyanCapitals) {
   EXPECT_EQ(row(shot, 25, 30, 20), "  <──╜  to continue ");
 }
 
-TEST_F(SubdivisionsTest, NoHeaderFoundShowsOnlySearchingAndThePause) {
+TEST_F(SubdivisionsTest, HeadingsInCapitalsFoldLettersWithoutACapitalToTheirBase) {
+  // CP437 has É, Ü, Ñ and Ç but no capital Ô, È or Â: those become O, E and A.
+  const std::pair<const char*, const char*> cases[] = {
+      {" Auvergne-Rhône-Alpes", " AUVERGNE-RHONE-ALPES"},
+      {" Provence-Alpes-Côte d'Azur", " PROVENCE-ALPES-COTE D'AZU"},  // 26 of 27
+      {" Région Grand Est", " RÉGION GRAND EST"},
+      {" Baden-Württemberg", " BADEN-WÜRTTEMBERG"},
+      {" Añasco, Caguas, Cataño", " AÑASCO, CAGUAS, CATAÑO"},
+      {" Ça à è ï ÿ á í ú æ ö å", " ÇA A E I Y A I U Æ Ö Å"},
+  };
+  std::vector<std::string> records = {SubdivisionRecord::header("France", std::size(cases)).bytes};
+  for (const auto& [stored, shown] : cases)
+    records.push_back(SubdivisionRecord::entry(utf8ToCp437(stored).value()).bytes);
+  writeRecords("province.70a", records);
+  list(padded("France", 25), "Regions");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    std::string shown = row(atRead(0), 4 + static_cast<int>(i), 1, 26);
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    EXPECT_EQ(shown, cases[i].second) << cases[i].first;
+  }
+}
+
+TEST_F(SubdivisionsTest, NoHeaderFoundSaysSoInPlaceOfSearchingAndPauses) {
   writeRecords("province.70a", block("Chile", 2));
   list(kStoredCanada, "Provinces");
   ASSERT_EQ(terminal_.reads.size(), 1u);
   const auto& shot = atRead(0);
   EXPECT_EQ(row(shot, 1), kBlankRow);
-  EXPECT_EQ(row(shot, 2), std::string(33, ' ') + "searching..." + std::string(35, ' '));
-  EXPECT_EQ(cellAt(shot, 2, 34), (Cell{'s', 7, 1}));
+  // 38 characters: (80 − 38) / 2 = 21, so column 21.
+  EXPECT_EQ(row(shot, 2), std::string(20, ' ') + "No subdivisions are listed for Canada." + std::string(22, ' '));
+  EXPECT_EQ(cellAt(shot, 2, 21), (Cell{'N', 7, 1}));
   EXPECT_EQ(row(shot, 3), kBlankRow);
   EXPECT_TRUE(emptyList(shot));
+  EXPECT_EQ(row(shot, 25, 30, 20), "  <──╜  to continue ");
   EXPECT_EQ(shot.border, 1);
 }
 
 TEST_F(SubdivisionsTest, NoFileIsNoHeader) {
-  list(kStoredCanada, "Provinces");
+  list("Vatican City", "");
   ASSERT_EQ(terminal_.reads.size(), 1u);
   EXPECT_FALSE(titled(atRead(0)));
-  EXPECT_EQ(row(atRead(0), 2, 34, 12), "searching...");
+  EXPECT_EQ(trimRight(row(atRead(0), 2)), std::string(17, ' ') + "No subdivisions are listed for Vatican City.");
 }
 
 TEST_F(SubdivisionsTest, CountLimitsOfTheExactAndTheSmallLetterComparison) {
@@ -135,24 +161,25 @@ TEST_F(SubdivisionsTest, TwentyEntriesFillTheFirstColumnWithoutAPause) {
   EXPECT_EQ(row(shot, 5, 27, 26), padded(""));
 }
 
-TEST_F(SubdivisionsTest, SixtyEntriesFillAPageThenTheFinalPauseStandsOnAnEmptyOne) {
+TEST_F(SubdivisionsTest, SixtyEntriesFillAPageAndTheFinalPauseStandsUnderThem) {
   writeRecords("province.70a", block("Peru", 60));
-  list("Peru", "Regions", {"", ""});
-  ASSERT_EQ(terminal_.reads.size(), 2u);
+  list("Peru", "Regions", {""});
+  ASSERT_EQ(terminal_.reads.size(), 1u);  // no empty page
   const auto& full = atRead(0);
+  EXPECT_TRUE(titled(full));
+  EXPECT_EQ(row(full, 4, 1, 26), padded("Entry1"));
   EXPECT_EQ(row(full, 23, 1, 26), padded("Entry20"));
   EXPECT_EQ(row(full, 4, 27, 26), padded("Entry21"));
   EXPECT_EQ(row(full, 4, 53, 26), padded("Entry41"));
   EXPECT_EQ(row(full, 23, 53, 26), padded("Entry60"));
   EXPECT_EQ(row(full, 25, 30, 20), "  <──╜  to continue ");
-  EXPECT_TRUE(emptyList(atRead(1)));
-  EXPECT_TRUE(titled(atRead(1)));
 }
 
 TEST_F(SubdivisionsTest, TheSixtyFirstEntryStartsASecondPage) {
   writeRecords("province.70a", block("Peru", 61));
   list("Peru", "Regions", {"", ""});
   ASSERT_EQ(terminal_.reads.size(), 2u);
+  EXPECT_EQ(row(atRead(0), 25, 25, 30), "[E]scape    <──╜  to continue ");
   EXPECT_EQ(row(atRead(1), 4, 1, 26), padded("Entry61"));
   EXPECT_EQ(row(atRead(1), 4, 27, 26), padded(""));
   EXPECT_EQ(row(atRead(1), 1, 1, 1), "╔");

@@ -27,14 +27,14 @@ type_line 2
 expect_text "List all cities with population of at least:"
 type_line 10000000
 expect_text "end of list"
-expect_text "Cities have a population of at least"
+expect_text "cities have a population of at least"
 expect_text "Make another list  (y/N)?"
 type_line P
 expect_text "Ready Printer and"
 type_line ""
 expect_printed "List of Cities with population at least 10,000,000"
 expect_printed "cities have a population of at least 10,000,000"
-expect_printed "World Vorna 2.1 hardcopy"
+expect_printed "World Vorna $VERSION hardcopy"
 expect_at 3 26 "   World Vorna Main Menu   "
 type_line 8
 finish 0

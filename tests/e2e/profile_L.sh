@@ -32,6 +32,12 @@ expect_at 25 25 "[E]scape"
 # Escape at the first page pause ends the list.
 type_line E
 expect_at 2 44 "France"
+# So does the Escape key alone, without Enter.
+type_line l
+type_line R
+expect_at 25 25 "[E]scape"
+send Escape
+expect_at 2 44 "France"
 
 type_line L
 type_line R
@@ -42,7 +48,7 @@ type_line ""
 expect_text "for menu"
 expect_printed "Cities of France"
 expect_printed "Paris"
-expect_printed "World Vorna 2.1 hardcopy"
+expect_printed "World Vorna $VERSION hardcopy"
 type_line ""
 expect_at 2 44 "France"
 type_line R

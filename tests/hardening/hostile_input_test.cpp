@@ -80,7 +80,7 @@ TEST_F(HostileInput, ControlCharactersTypedAreRefusedAndCp437LettersKept) {
 TEST_F(HostileInput, AFigureTooLargeForSinglePrecisionIsHeldInRange) {
   // 255 nines as the least population: no city has it; as many below zero: all have.
   for (const auto& [typed, listed] :
-       {std::pair{std::string(255, '9'), " 0 Cities"}, std::pair{"-" + std::string(254, '9'), " 6 Cities"}}) {
+       {std::pair{std::string(255, '9'), " 0 cities"}, std::pair{"-" + std::string(254, '9'), " 6 cities"}}) {
     terminal_.reads.clear();
     type({"2", typed, "n"});
     run([&] { searchCities(session_); });
@@ -143,7 +143,7 @@ TEST(HostileInputTour, TheEndOfInputAtEveryKindOfPromptEndsTheProgramCleanly) {
       if (n++ == stop) return std::nullopt;
       return tour(s);
     };
-    EXPECT_THROW(runMainMenu(program.session), InputClosed) << "prompt " << stop;
+    EXPECT_THROW(runMainMenu(program.session, program.settings, program.calls), InputClosed) << "prompt " << stop;
     DataSet after = readFolder();
     EXPECT_EQ(after["vornadat.70A"].size(), data.at("vornadat.70A").size());
     after.erase("vornadat.70A");

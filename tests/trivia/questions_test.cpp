@@ -182,9 +182,10 @@ TEST(Questions, DistractorsArePlausible) {
         } else if (category == Category::Population) {
           double low = 1e18, high = 0;
           for (const auto& choice : q.choices) {
-            const auto& c = *countryNamed(facts, choice);
-            low = std::min(low, c.population);
-            high = std::max(high, c.population);
+            const CountryFact* c = countryNamed(facts, choice);
+            ASSERT_NE(c, nullptr) << choice;
+            low = std::min(low, c->population);
+            high = std::max(high, c->population);
           }
           EXPECT_LE(high, low * 16) << "choices of another order of size";
         } else {
