@@ -1,14 +1,18 @@
 """Builds data/worldmap.csv: the land of an equirectangular world map of 78 x 42 cells, each
 cell with the country that covers most of it, from the Natural Earth outlines of world-atlas.
 
-    python3 tools/import/worldmap.py
+    python3 tools/import/worldmap.py            # writes data/worldmap.csv
+    python3 tools/import/worldmap.py --check    # says whether data/worldmap.csv is what it would write
 
 A cell is land when at least LAND_SHARE of its sample points fall inside a country; it takes
 the country with the most of them. A listed country that wins no cell is marked at the centre
 of its largest outline, or the nearest cell no other such country took. Prints the countries it could not place.
 """
 
+import csv
+import io
 import os
+import sys
 
 from countries_common import DATA, HERE, WORLD_ATLAS, iso_codes_dir, load_json, npm_package, read_csv, write_csv
 
@@ -86,7 +90,7 @@ def _cell_of(lon, lat):
     return row, column
 
 
-def build():
+def build(check=False):
     topo = load_json(os.path.join(npm_package(*WORLD_ATLAS), "countries-50m.json"))
     listed = {r["iso2"]: r["name"] for r in read_csv(os.path.join(HERE, "listed_names.csv"))}
     polygons = [(code, rings) for code, rings in _rings(topo) if code in listed]
@@ -163,9 +167,20 @@ def build():
         print(f"worldmap: {listed[code]} has no outline in world-atlas; not on the map")
 
     rows = [(row, column, listed[cells[(row, column)]]) for row, column in sorted(cells)]
-    write_csv(os.path.join(DATA, "worldmap.csv"), ["row", "column", "country"], rows)
+    path = os.path.join(DATA, "worldmap.csv")
+    if check:
+        out = io.StringIO()
+        writer = csv.writer(out, lineterminator="\n")
+        writer.writerow(["row", "column", "country"])
+        writer.writerows(rows)
+        with open(path, encoding="utf-8", newline="") as f:
+            same = f.read() == out.getvalue()
+        print(f"worldmap: data/worldmap.csv {'is' if same else 'is NOT'} what the outlines give")
+        return 0 if same else 1
+    write_csv(path, ["row", "column", "country"], rows)
     print(f"worldmap: {len(rows)} land cells, {len(set(cells.values()))} countries")
+    return 0
 
 
 if __name__ == "__main__":
-    build()
+    sys.exit(build(check="--check" in sys.argv[1:]))
