@@ -49,7 +49,7 @@ void bareRead(benchmark::State& state, std::vector<std::string> names) {
 void rankByContinent(benchmark::State& state, FeatureKind kind, int continent) {
   std::size_t shown = 0;
   for (auto _ : state) {
-    const CountryTable countries(readCountryFile());
+    const CountryTable countries = readCountryTable();
     const std::vector<Feature> features = rankFeatures(kind, openFeatureFile(kind), countries);
     const auto selection = onContinentOnly(features, continent);
     shown = selection.size();

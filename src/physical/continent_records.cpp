@@ -7,7 +7,6 @@
 #include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
-#include "countries/country_file.h"
 #include "geography/feature_files.h"
 #include "physical/print_offer.h"
 
@@ -79,7 +78,7 @@ void printRecords(Session& session, const ContinentRecords& records) {
 
 ContinentRecords findContinentRecords() {
   ContinentRecords r;
-  const CountryTable countries(readCountryFile());
+  const CountryTable countries = readCountryTable();
   for (int k = 0; k < kFeatureKindCount; ++k) {
     const auto kind = static_cast<FeatureKind>(k);
     auto& features = r.features[static_cast<std::size_t>(k)];

@@ -114,8 +114,7 @@ void addCountries(Feature& f, const Record& r, const CountryTable& countries) {
       if (record == 0) {
         add(name, 0, 0);
       } else {
-        const CountryRecord& c = countries.record(record);
-        add(trimRight(c.name), record, continentsOfCode(c.continent));
+        add(trimRight(countries.name(record)), record, continentsOfCode(countries.continent(record)));
       }
     }
   }
@@ -154,13 +153,35 @@ const std::string& continentLabel(int continent) {
   return labels[static_cast<std::size_t>(continent >= 1 && continent <= kContinentCount ? continent : 0)];
 }
 
-CountryTable::CountryTable(std::vector<CountryRecord> records) : records_(std::move(records)) {
-  for (std::size_t r = records_.size(); r >= 1; --r) {
-    std::string key = records_[r - 1].name.substr(0, kKeyWidth);
+CountryTable::CountryTable(const std::vector<CountryRecord>& records) {
+  for (const auto& c : records) {
+    names_.push_back(c.name);
+    continents_.push_back(c.continent);
+  }
+  index();
+}
+
+CountryTable::CountryTable(const RecordFile& file) {
+  names_.reserve(file.count());
+  continents_.reserve(file.count());
+  for (std::size_t r = 1; r <= file.count(); ++r) {
+    names_.push_back(getText(file.record(r), CountryRecord::kNameAt, CountryRecord::kNameWidth));
+    continents_.push_back(getInt16(file.record(r), CountryRecord::kContinentAt));
+  }
+  index();
+}
+
+void CountryTable::index() {
+  lowerNames_.reserve(names_.size());
+  for (const auto& name : names_) lowerNames_.push_back(toLowerAscii(name));
+  for (std::size_t r = names_.size(); r >= 1; --r) {
+    std::string key = names_[r - 1].substr(0, kKeyWidth);
     key.resize(kKeyWidth, ' ');
     byKey_[key] = r;  // from the end, so the first record of a key stays
   }
 }
+
+CountryTable readCountryTable() { return CountryTable(RecordFile::read(kCountryFile, CountryRecord::kLength)); }
 
 std::vector<std::pair<std::string, std::size_t>> CountryTable::countriesOfField(std::string_view field,
                                                                                 std::size_t width) const {
@@ -183,9 +204,8 @@ std::vector<std::pair<std::string, std::size_t>> CountryTable::countriesOfField(
     if (shortForm.empty()) continue;
     std::size_t record = 0;
     if (shortForm.size() >= kShortFormWidth)
-      for (std::size_t r = 1; r <= records_.size() && record == 0; ++r) {
-        const std::string& name = records_[r - 1].name;
-        if (name.starts_with(shortForm) || toLowerAscii(name).starts_with(shortForm)) record = r;
+      for (std::size_t r = 1; r <= names_.size() && record == 0; ++r) {
+        if (names_[r - 1].starts_with(shortForm) || lowerNames_[r - 1].starts_with(shortForm)) record = r;
       }
     found.emplace_back(shortForm, record);
   }

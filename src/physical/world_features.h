@@ -31,10 +31,13 @@ const std::string& continentLabel(int continent);
 // so that a field finds its country without a scan.
 class CountryTable {
  public:
-  explicit CountryTable(std::vector<CountryRecord> records);
-  const std::vector<CountryRecord>& records() const { return records_; }
-  // Record r (1 to the count).
-  const CountryRecord& record(std::size_t r) const { return records_[r - 1]; }
+  explicit CountryTable(const std::vector<CountryRecord>& records);
+  // Only the names and continents of the country file, which is all a ranking needs.
+  explicit CountryTable(const RecordFile& countryFile);
+  std::size_t count() const { return names_.size(); }
+  // Record r (1 to the count): its 25-character name and its continent code.
+  const std::string& name(std::size_t r) const { return names_[r - 1]; }
+  std::int16_t continent(std::size_t r) const { return continents_[r - 1]; }
   // The countries a field `width` wide names, as the per-country browser would list
   // the feature under them: the first whose name's 13 characters the field holds, or,
   // for a field of short forms joined by "/" ("Kazakhst/Turkm"), the first country each
@@ -43,9 +46,15 @@ class CountryTable {
   std::vector<std::pair<std::string, std::size_t>> countriesOfField(std::string_view field, std::size_t width) const;
 
  private:
-  std::vector<CountryRecord> records_;
+  void index();
+  std::vector<std::string> names_;
+  std::vector<std::int16_t> continents_;
   std::unordered_map<std::string, std::size_t> byKey_;  // 13-character key → first record
+  std::vector<std::string> lowerNames_;                 // each name in small letters
 };
+
+// The country file of the working directory as a CountryTable.
+CountryTable readCountryTable();
 
 struct FeatureCountry {
   std::string name;        // as the feature file spells it, without filling blanks

@@ -11,7 +11,6 @@
 #include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
-#include "countries/country_file.h"
 #include "geography/feature_files.h"
 #include "geography/world_map.h"
 #include "physical/feature_card.h"
@@ -161,7 +160,7 @@ std::optional<std::size_t> findInListing(const Listing& l, const std::string& li
 
 void showWorldRanking(Session& session, FeatureKind kind) {
   Screen& screen = session.screen;
-  const CountryTable countries(readCountryFile());
+  const CountryTable countries = readCountryTable();
   Listing l{kind, rankFeatures(kind, openFeatureFile(kind), countries), 0, {}};
   selectContinent(l, 0);
   const WorldMap map = readWorldMap();

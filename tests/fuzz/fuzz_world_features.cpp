@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // World ranks count from 1 without a gap; every country named exists.
       if (ranked[i].worldRank != i + 1) __builtin_trap();
       for (const auto& c : ranked[i].countries)
-        if (c.record > countries.records().size()) __builtin_trap();
+        if (c.record > countries.count()) __builtin_trap();
       (void)figureText(kind, ranked[i]);
     }
     for (int continent = 1; continent <= kContinentCount; ++continent) {

@@ -1,7 +1,6 @@
 // A feature's card: figure, countries with their continents, ranks, neighbours, map.
 #include <gtest/gtest.h>
 
-#include "countries/country_file.h"
 #include "geography/feature_files.h"
 #include "geography/world_map.h"
 #include "physical/feature_card.h"
@@ -15,7 +14,7 @@ class FeatureCardTest : public SessionTest {
  protected:
   void SetUp() override { writePhysicalWorld(); }
   void card(FeatureKind kind, std::size_t index) {
-    const CountryTable countries(readCountryFile());
+    const CountryTable countries = readCountryTable();
     features_ = rankFeatures(kind, openFeatureFile(kind), countries);
     run([&] { showFeatureCard(session_, kind, features_, index, readWorldMap()); });
   }
