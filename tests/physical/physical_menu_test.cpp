@@ -82,6 +82,14 @@ TEST_F(PhysicalMenuTest, AWorldVornaThatCannotBeFoundIsNamedOnRow25AndTheMenuSta
   EXPECT_EQ(row(atRead(1), 3, 26, 27), "    Physical World Menu    ");
 }
 
+TEST_F(PhysicalMenuTest, ARefusedSettingIsNamedOnRow25OfTheFirstMenuOnly) {
+  std::ofstream("vorna.ini") << "[printer]\nencoding = latin1\n";
+  type({"0", "12"});
+  menu();
+  EXPECT_EQ(row(atRead(0), 25, 1, 50), " vorna.ini: [printer] encoding \"latin1\" is neither");
+  EXPECT_EQ(row(atRead(1), 25), std::string(80, ' '));
+}
+
 TEST(CompanionSettings, WorldIsVornaUnlessTheFileNamesAnother) {
   EXPECT_EQ(readCompanionSettings(parseIniFile("")).worldProgram, "vorna");
   const CompanionSettings empty = readCompanionSettings(parseIniFile("[companions]\nworld =\n"));
