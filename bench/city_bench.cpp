@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cities/city_files.h"
+#include "cities/city_ranking.h"
 #include "cities/city_record.h"
 #include "cities/city_scan.h"
 #include "cities/country_cities.h"

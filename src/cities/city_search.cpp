@@ -6,9 +6,9 @@
 #include <string>
 
 #include "cities/city_scan.h"
-#include "console/cp437.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

@@ -8,8 +8,8 @@
 #include "cities/city_files.h"
 #include "cities/city_ranking.h"
 #include "cities/city_record.h"
-#include "console/cp437.h"
 #include "console/screen_routines.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

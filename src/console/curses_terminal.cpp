@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/cp437.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

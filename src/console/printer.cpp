@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/cp437.h"
 #include "console/picture.h"
 #include "console/terminal.h"
+#include "records/cp437.h"
 
 extern char** environ;
 

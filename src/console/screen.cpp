@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "console/cp437.h"
 #include "console/picture.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

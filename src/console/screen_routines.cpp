@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "console/cp437.h"
+#include "records/cp437.h"
 
 namespace vorna {
 

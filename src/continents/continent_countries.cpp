@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "console/cp437.h"
 #include "console/screen_routines.h"
 #include "countries/country_file.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

@@ -1,7 +1,6 @@
 // The country profile screen and its command line.
 #include "countries/profile.h"
 
-#include "console/cp437.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "countries/change_data.h"
@@ -9,6 +8,7 @@
 #include "countries/name_records.h"
 #include "countries/profile_texts.h"
 #include "countries/subdivisions_list.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 #include "records/record_file.h"
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "console/cp437.h"
 #include "console/screen_routines.h"
+#include "records/cp437.h"
 
 namespace vorna {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
 #include "countries/country_record.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 #include "support/test_support.h"
 
