@@ -34,7 +34,7 @@ std::optional<Block> findBlock(const RecordFile& file, const std::string& countr
 
 std::optional<std::size_t> findSubdivisionBlock(const RecordFile& file, std::string_view countryName) {
   std::size_t keyLength = countryName.size();
-  if (keyLength > SubdivisionRecord::kHeaderNameWidth) keyLength = 23;
+  if (keyLength > SubdivisionRecord::kHeaderNameWidth) keyLength = SubdivisionRecord::kBlockKeyWidth;
   const std::string_view key = countryName.substr(0, keyLength);
   for (std::size_t r = 1; r <= file.count(); ++r) {
     const SubdivisionRecord record = SubdivisionRecord::decode(file.record(r));
