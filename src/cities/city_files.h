@@ -66,7 +66,8 @@ struct CityEntry {
   std::string_view country;  // 28, from the group's header
   std::string_view record;   // the city's 30 bytes
 
-  std::string_view name() const { return record.substr(CityRecord::kNameAt, CityRecord::kNameWidth); }
+  // The walk hands on whole records only, so the field needs no clamping.
+  std::string_view name() const { return {record.data() + CityRecord::kNameAt, CityRecord::kNameWidth}; }
   // Thousands.
   float population() const { return getReal(record, CityRecord::kPopulationAt); }
 };
@@ -83,7 +84,7 @@ std::optional<RecordFault> walkCityGroups(const RecordFile& file, Visit&& visit)
     const std::string_view cities =
         file.bytes().substr(group.header * kCityRecordLength, group.count * kCityRecordLength);
     for (std::size_t at = 0; at < cities.size(); at += kCityRecordLength)
-      visit(CityEntry{country, cities.substr(at, kCityRecordLength)});
+      visit(CityEntry{country, {cities.data() + at, kCityRecordLength}});
   });
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -66,9 +67,10 @@ RecordFile::RecordFile(std::string_view bytes, std::size_t recordLength) : lengt
 
 void RecordFile::reserve(std::size_t size) {
   if (size <= capacity_) return;
-  // Left unfilled: the read writes every byte that counts.
-  buffer_ = std::make_unique_for_overwrite<char[]>(size);
-  capacity_ = size;
+  // Left unfilled: the read writes every byte that counts. Growing by half again at
+  // least keeps a scan over files of rising sizes to a few allocations.
+  capacity_ = std::max(size, capacity_ + capacity_ / 2);
+  buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
 }
 
 RecordFile RecordFile::read(std::string_view name, std::size_t recordLength, const std::filesystem::path& folder) {
