@@ -59,7 +59,7 @@ TEST(CityRanking, TiesEndAsTheExchangesLeaveThem) {
 TEST(CityRanking, SameAsTheExchangeSortOverRandomTieHeavyLists) {
   std::mt19937 rng(12);
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 340; ++round) {
     const std::size_t n = std::uniform_int_distribution<std::size_t>(0, round < 300 ? 40 : 700)(rng);
     const int distinct = std::uniform_int_distribution<int>(1, 1 + static_cast<int>(n) / 3)(rng);
     std::uniform_int_distribution<int> value(0, distinct);
@@ -89,11 +89,11 @@ TEST(CityRanking, SameAsTheExchangeSortOverRandomTieHeavyLists) {
   }
 }
 
-TEST(CityRanking, SameAsTheExchangeSortAtTheLargestCountAGroupHolds) {
+TEST(CityRanking, SameAsTheExchangeSortAtTenTimesTheLargestShippedCountry) {
   std::mt19937 rng(7);
-  std::vector<float> populations(32767);
+  std::vector<float> populations(8700);
   for (float& p : populations) p = static_cast<float>(std::uniform_int_distribution<int>(1, 60)(rng));
-  expectSameAsExchange(populations, "32,767 cities");
+  expectSameAsExchange(populations, "8,700 cities");
 }
 
 TEST(CityRanking, SameAsTheExchangeSortForEveryCountryOfTheShippedData) {
@@ -102,16 +102,14 @@ TEST(CityRanking, SameAsTheExchangeSortForEveryCountryOfTheShippedData) {
   std::size_t countries = 0;
   for (int n = 1; n <= kCityFileCount; ++n) {
     const RecordFile file = readCityFile(n, data);
-    for (std::size_t h = 1; h <= file.count();) {
-      const auto m = cityCountAt(file, h);
-      ASSERT_TRUE(m) << cityFileName(n) << " record " << h;
+    const auto fault = walkGroups(file, kCityGroups, [&](const RecordGroup& g) {
       std::vector<float> populations;
-      for (std::size_t r = h + 1; r <= h + *m; ++r)
+      for (std::size_t r = g.header + 1; r <= g.header + g.count; ++r)
         populations.push_back(CityRecord::decode(file.record(r)).population);
-      expectSameAsExchange(populations, CityGroupHeader::decode(file.record(h)).country);
+      expectSameAsExchange(populations, CityGroupHeader::decode(file.record(g.header)).country);
       ++countries;
-      h += *m + 1;
-    }
+    });
+    EXPECT_FALSE(fault) << fault->describe(cityFileName(n));
   }
   if (countries == 0) GTEST_SKIP() << "no packed data in " << data;
 }

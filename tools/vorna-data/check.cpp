@@ -201,7 +201,8 @@ class Checker {
     for (const auto& [h, c] : ownerOf)
       if (!reached.count(h))
         add(kSubdivisionFile, h,
-            "the block of " + countryName(c) + " is never shown: an earlier block has the same first 23 characters");
+            "the block of " + countryName(c) + " is never shown: an earlier block has the same first " +
+                std::to_string(SubdivisionRecord::kBlockKeyWidth) + " characters");
   }
 
   struct CityFile {
