@@ -8,6 +8,7 @@
 namespace vorna {
 
 // Profile command L. Takes over the whole screen; the caller saves and restores it.
+// Escape at a page wait returns at once, without the print offer.
 void listCountryCities(Session& session, const std::string& countryName);
 
 }  // namespace vorna

@@ -17,6 +17,8 @@ namespace vorna {
 // compared on 23 characters, so names that agree that far share the first block.
 std::optional<std::size_t> findSubdivisionBlock(const RecordFile& file, std::string_view countryName);
 
+// Profile command S: the country's block under "<label> of <name>", or a one-line
+// message when it has none. Escape at a page wait returns at once.
 void listSubdivisions(Session& session, const std::string& countryName, const std::string& label);
 
 }  // namespace vorna
