@@ -17,18 +17,34 @@ struct CityQuery {
   std::string entry;  // as typed, blanks included (NameBeginning)
   bool entryHasCapital = false;
   float threshold = 0;  // thousands (PopulationAtLeast)
+  // The two first characters a matching name can begin with (the typed one, and its
+  // capital when it is a small letter and the entry has no capital): most names fail
+  // on them, without the full test.
+  char first = 0, firstCapital = 0;
 
   static CityQuery nameBeginning(std::string typed) {
-    const bool capital = hasCapital(typed);
-    return {Kind::NameBeginning, std::move(typed), capital, 0};
+    CityQuery q{Kind::NameBeginning, std::move(typed), false, 0};
+    q.entryHasCapital = hasCapital(q.entry);
+    if (!q.entry.empty()) {
+      q.first = q.firstCapital = q.entry[0];
+      if (!q.entryHasCapital && q.first >= 'a' && q.first <= 'z')
+        q.firstCapital = static_cast<char>(q.first - 'a' + 'A');
+    }
+    return q;
   }
   static CityQuery populationAtLeast(float thousands) { return {Kind::PopulationAtLeast, {}, false, thousands}; }
 
+  // The one test of a city name against the entry.
+  bool nameMatches(const CityEntry& city) const {
+    const std::string_view name = city.name();
+    if (!entry.empty() && name[0] != first && name[0] != firstCapital) return false;
+    return beginsAsTyped(name, entry, entryHasCapital);
+  }
+  // Single precision on both sides, so a threshold typed as a stored figure includes
+  // that city.
+  bool populationMatches(const CityEntry& city) const { return city.population() >= threshold; }
   bool matches(const CityEntry& city) const {
-    // Single precision on both sides, so a threshold typed as a stored figure
-    // includes that city.
-    return kind == Kind::PopulationAtLeast ? city.population() >= threshold
-                                           : beginsAsTyped(city.name(), entry, entryHasCapital);
+    return kind == Kind::PopulationAtLeast ? populationMatches(city) : nameMatches(city);
   }
 };
 
