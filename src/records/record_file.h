@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vorna {
 
@@ -25,6 +26,24 @@ class RecordFile {
   RecordFile() = default;
   // A copy of bytes already in memory.
   RecordFile(std::string_view bytes, std::size_t recordLength);
+  RecordFile(const RecordFile& other) : RecordFile(other.bytes(), other.length_) {}
+  RecordFile& operator=(const RecordFile& other) {
+    if (this != &other) *this = RecordFile(other);
+    return *this;
+  }
+  // A file moved from is left empty.
+  RecordFile(RecordFile&& other) noexcept
+      : buffer_(std::move(other.buffer_)),
+        capacity_(std::exchange(other.capacity_, 0)),
+        size_(std::exchange(other.size_, 0)),
+        length_(other.length_) {}
+  RecordFile& operator=(RecordFile&& other) noexcept {
+    buffer_ = std::move(other.buffer_);
+    capacity_ = std::exchange(other.capacity_, 0);
+    size_ = std::exchange(other.size_, 0);
+    length_ = other.length_;
+    return *this;
+  }
 
   static RecordFile read(std::string_view name, std::size_t recordLength, const std::filesystem::path& folder = ".");
   // Reads another file in place of this one, into the memory it already holds: a scan

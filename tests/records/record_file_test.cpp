@@ -52,6 +52,14 @@ TEST_F(RecordFileTest, TheExactNameWinsAndRereadingKeepsOnlyTheNewFile) {
   file.reread("short.dat", 2);
   EXPECT_EQ(file.count(), 1u);
   EXPECT_EQ(file.bytes(), "xy");
+  // A copy keeps its own bytes; a file moved from is empty and can be read into again.
+  const RecordFile copy = file;
+  RecordFile moved = std::move(file);
+  EXPECT_EQ(copy.bytes(), "xy");
+  EXPECT_EQ(moved.bytes(), "xy");
+  EXPECT_EQ(file.count(), 0u);  // NOLINT(bugprone-use-after-move)
+  file.reread("Cities01.70L", 4);
+  EXPECT_EQ(file.record(2), "t...");
   file.reread("missing.dat", 2);
   EXPECT_EQ(file.count(), 0u);
 }
