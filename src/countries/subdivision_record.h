@@ -19,8 +19,8 @@ struct SubdivisionRecord {
   static constexpr std::size_t kHeaderNameAt = 0, kHeaderNameWidth = 24;
   static constexpr std::size_t kCountAt = kHeaderNameAt + kHeaderNameWidth;
   static constexpr std::size_t kLength = kCountAt + kInt16Width;
-  // A country's block is found by this many characters of its name, one short of the
-  // header's width.
+  // A name longer than the header's field is cut to this many characters, one short
+  // of it, when its block is looked for.
   static constexpr std::size_t kBlockKeyWidth = kHeaderNameWidth - 1;
   // Blocks hold 1 to 149 entries; an entry beginning with a blank is a heading.
   static constexpr int kMaxEntries = 149;

@@ -6,6 +6,7 @@
 #include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
+#include "countries/subdivision_file.h"
 #include "countries/subdivision_record.h"
 #include "records/fields.h"
 #include "records/record_file.h"
@@ -13,8 +14,6 @@
 namespace vorna {
 namespace {
 
-// A header found only through its small-letter form must have fewer entries.
-constexpr int kMaxEntriesLowerCase = 119;
 constexpr int kFirstRow = 4, kRowsPerColumn = 20;
 constexpr int kColumns[] = {1, 27, 53};
 const std::string kNoSubdivisions = "No subdivisions are listed for ";
@@ -33,21 +32,6 @@ std::optional<Block> findBlock(const RecordFile& file, const std::string& countr
 }
 
 }  // namespace
-
-std::optional<std::size_t> findSubdivisionBlock(const RecordFile& file, std::string_view countryName) {
-  std::size_t keyLength = countryName.size();
-  if (keyLength > SubdivisionRecord::kHeaderNameWidth) keyLength = SubdivisionRecord::kBlockKeyWidth;
-  const std::string_view key = countryName.substr(0, keyLength);
-  for (std::size_t r = 1; r <= file.count(); ++r) {
-    const SubdivisionRecord record = SubdivisionRecord::decode(file.record(r));
-    const int count = record.headerCount();
-    const std::string start = record.bytes.substr(0, keyLength);
-    if ((start == key && count >= 1 && count <= SubdivisionRecord::kMaxEntries) ||
-        (toLowerAscii(start) == key && count >= 1 && count <= kMaxEntriesLowerCase))
-      return r;
-  }
-  return std::nullopt;
-}
 
 void listSubdivisions(Session& session, const std::string& countryName, const std::string& label) {
   Screen& screen = session.screen;

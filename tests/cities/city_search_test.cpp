@@ -40,31 +40,40 @@ class CitySearchTest : public SessionTest {
   }
 };
 
-TEST_F(CitySearchTest, NameBeginningAsStoredOrLowerCaseInFileOrder) {
+TEST_F(CitySearchTest, NameBeginningWithCaseAccentsPunctuationAndBlanksFoldedInFileOrder) {
   writeWorld();
+  writeCityFile(4, {{"Switzerland", {{"Z\x81rich", 400}, {"Saint-Gall", 75}}}, {"France", {{"Besan\x87on", 120}}}});
   using V = std::vector<std::string>;
+  const V allPar = {"Parana/Brazil", "Paris/France", "Paraguari/Paraguay", "PARMA/United States"};
+  const V allSan = {"San Sebastian/Spain", "Santander/Spain", "San Jose/United States", "Santa Fe/United States",
+                    "San Jose/Uruguay"};
   const struct {
     std::string entry;
     V found;
   } cases[] = {
-      {"par", {"Parana/Brazil", "Paris/France", "Paraguari/Paraguay", "PARMA/United States"}},
-      {"Par", {"Parana/Brazil", "Paris/France", "Paraguari/Paraguay"}},
-      {"PAR", {"PARMA/United States"}},
-      {"pARIS", {}},
+      {"par", allPar},
+      {"Par", allPar},
+      {"PAR", allPar},
+      {"pARIS", {"Paris/France"}},
       {"aris", {}},
-      {"San ", {"San Sebastian/Spain", "San Jose/United States", "San Jose/Uruguay"}},
-      {"San",
-       {"San Sebastian/Spain", "Santander/Spain", "San Jose/United States", "Santa Fe/United States",
-        "San Jose/Uruguay"}},
-      {"paris ", {"Paris/France"}},
-      {padded("Paris", 26), {"Paris/France"}},
-      {padded("Paris", 27), {}},
-      {"",
-       {"Parana/Brazil", "Sao Paulo/Brazil", "Paris/France", "Pau/France", "Paraguari/Paraguay", "San Sebastian/Spain",
-        "Santander/Spain", "PARMA/United States", "San Jose/United States", "Santa Fe/United States",
-        "San Jose/Uruguay"}},
+      {"zurich", {"Z\x81rich/Switzerland"}},
+      {"Z\x9ARICH", {"Z\x81rich/Switzerland"}},
+      {"besancon", {"Besan\x87on/France"}},
+      {"sao paulo", {"Sao Paulo/Brazil"}},
+      {"saint gall", {"Saint-Gall/Switzerland"}},
+      {"saint-g", {"Saint-Gall/Switzerland"}},
+      {"san  jose", {"San Jose/United States", "San Jose/Uruguay"}},
+      // Blanks at either end of the entry do not count.
+      {"San ", allSan},
+      {"San", allSan},
+      {"  paris ", {"Paris/France"}},
+      {padded("Paris", 27), {"Paris/France"}},
+      {"Parisx", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(hits(CityQuery::nameBeginning(c.entry)), c.found) << '"' << c.entry << '"';
+  // An empty entry, or one that folds to nothing, lists every city.
+  for (const std::string entry : {"", "   ", "..."})
+    EXPECT_EQ(hits(CityQuery::nameBeginning(entry)).size(), 14u) << entry;
 }
 
 TEST_F(CitySearchTest, ModeQuestionTakesTheNumericValue) {
@@ -152,7 +161,7 @@ TEST_F(CitySearchTest, TwentyTwoHitsExactlyEndWithoutAPageWait) {
 
 TEST_F(CitySearchTest, NothingFoundShowsTheHintUnderTheEndOfList) {
   writeWorld();
-  for (const std::string& entry : {std::string("zzz"), padded("Paris", 27)}) {
+  for (const std::string& entry : {std::string("zzz"), padded("Paris", 26) + "x"}) {
     terminal_.reads.clear();
     type({"", entry, ""});
     search();
