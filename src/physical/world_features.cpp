@@ -6,8 +6,8 @@
 #include <cmath>
 #include <type_traits>
 
-#include "console/cp437.h"
 #include "console/picture.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 
 namespace vorna {
@@ -172,8 +172,8 @@ CountryTable::CountryTable(const RecordFile& file) {
 }
 
 void CountryTable::index() {
-  lowerNames_.reserve(names_.size());
-  for (const auto& name : names_) lowerNames_.push_back(toLowerAscii(name));
+  keys_.reserve(names_.size());
+  for (const auto& name : names_) keys_.push_back(trimRight(std::string_view(name).substr(0, kKeyWidth)));
   for (std::size_t r = names_.size(); r >= 1; --r) {
     std::string key = names_[r - 1].substr(0, kKeyWidth);
     key.resize(kKeyWidth, ' ');
@@ -199,14 +199,15 @@ std::vector<std::pair<std::string, std::size_t>> CountryTable::countriesOfField(
   for (std::size_t from = 0; from <= text.size();) {
     std::size_t to = text.find('/', from);
     if (to == std::string::npos) to = text.size();
-    const std::string shortForm = text.substr(from, to - from);
+    const std::string shortForm = trimRight(text.substr(from, to - from));
     from = to + 1;
     if (shortForm.empty()) continue;
     std::size_t record = 0;
-    if (shortForm.size() >= kShortFormWidth)
-      for (std::size_t r = 1; r <= names_.size() && record == 0; ++r) {
-        if (names_[r - 1].starts_with(shortForm) || lowerNames_[r - 1].starts_with(shortForm)) record = r;
-      }
+    if (shortForm.size() >= kShortFormWidth) {
+      const std::string lower = toLowerAscii(shortForm);
+      for (std::size_t r = 1; r <= keys_.size() && record == 0; ++r)
+        if (keys_[r - 1].starts_with(shortForm) || keys_[r - 1].starts_with(lower)) record = r;
+    }
     found.emplace_back(shortForm, record);
   }
   return found;

@@ -40,8 +40,9 @@ class CountryTable {
   std::int16_t continent(std::size_t r) const { return continents_[r - 1]; }
   // The countries a field `width` wide names, as the per-country browser would list
   // the feature under them: the first whose name's 13 characters the field holds, or,
-  // for a field of short forms joined by "/" ("Kazakhst/Turkm"), the first country each
-  // part of four characters or more begins. Each with its text and its record number,
+  // for a field of short forms joined by "/" ("Kazakhst/Turkm"), the first country whose
+  // 13-character key each part of four characters or more begins, as stored or in small
+  // letters (the per-country test's rule). Each with its text and its record number,
   // 0 for a name or part no country row takes.
   std::vector<std::pair<std::string, std::size_t>> countriesOfField(std::string_view field, std::size_t width) const;
 
@@ -50,7 +51,7 @@ class CountryTable {
   std::vector<std::string> names_;
   std::vector<std::int16_t> continents_;
   std::unordered_map<std::string, std::size_t> byKey_;  // 13-character key → first record
-  std::vector<std::string> lowerNames_;                 // each name in small letters
+  std::vector<std::string> keys_;                       // each name's 13 characters, without end blanks
 };
 
 // The country file of the working directory as a CountryTable.

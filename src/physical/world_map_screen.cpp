@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/cp437.h"
 #include "console/screen_routines.h"
 #include "countries/country_file.h"
 #include "physical/typed_name.h"
 #include "physical/world_features.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 
 namespace vorna {

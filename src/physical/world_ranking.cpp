@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
 #include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
@@ -17,6 +16,7 @@
 #include "physical/print_offer.h"
 #include "physical/typed_name.h"
 #include "physical/world_features.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 
 namespace vorna {
