@@ -68,11 +68,11 @@ void printHallOfFame(Session& session, const HallOfFame& hall) {
 
 }  // namespace
 
-void showHallOfFame(Session& session, const TriviaState& state) {
+void showHallOfFame(Session& session, Level level) {
   Screen& screen = session.screen;
   const HallOfFame hall = readHallOfFame();
   for (int c = 0; c < kCategoryCount;) {
-    showTable(screen, hall, static_cast<Category>(c), state.level);
+    showTable(screen, hall, static_cast<Category>(c), level);
     screen.setColour(0, 1);
     screen.placeCursor(25, 12);
     const std::string line = screen.readLine("  " + kEnterGlyph + "  next table    P prints them all    E ends ");

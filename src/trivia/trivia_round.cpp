@@ -167,7 +167,7 @@ void showScore(Session& session, const Round& round, const Tally& tally) {
 
 }  // namespace
 
-void playRound(Session& session, long roundNumber, const TriviaState&) {
+void playRound(Session& session, long roundNumber) {
   Screen& screen = session.screen;
   const TriviaFacts facts = readTriviaFacts();
   const auto round = makeRound(facts, roundNumber);

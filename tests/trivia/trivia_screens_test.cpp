@@ -33,9 +33,9 @@ class TriviaScreens : public SessionTest {
     writeWorld();
     state_.today = 20261221;
   }
-  TriviaExit runMenu() {
-    TriviaExit exit;
-    run([&] { exit = runTriviaMenu(session_, state_); });
+  CompanionExit runMenu() {
+    CompanionExit exit;
+    run([&] { exit = runTriviaMenu(session_, settings_, state_); });
     return exit;
   }
   // The round the menu will play for `number`, to know its right answers.
@@ -44,6 +44,7 @@ class TriviaScreens : public SessionTest {
     return std::to_string(right ? q.answer + 1 : (q.answer + 1) % 4 + 1);
   }
   TriviaState state_;
+  CompanionSettings settings_;
 };
 
 TEST_F(TriviaScreens, ARoundIsPlayedScoredAndEntersTheHallOfFame) {
@@ -53,7 +54,7 @@ TEST_F(TriviaScreens, ARoundIsPlayedScoredAndEntersTheHallOfFame) {
   // Right, right, wrong, then right to the end: 9 of 10, longest streak 7.
   for (std::size_t i = 0; i < 10; ++i) type({answerOf(round.questions[i], i != 2), ""});
   type({"Ada", "", "13"});
-  EXPECT_EQ(runMenu().kind, TriviaExit::Kind::Quit);
+  EXPECT_EQ(runMenu().kind, CompanionExit::Kind::Quit);
 
   const auto& first = atRead(1);
   EXPECT_EQ(row(first, 3, 5, 50), "Vorna Trivia   Capitals, well-known   Round 16    ");
@@ -93,7 +94,7 @@ TEST_F(TriviaScreens, ReplayingARoundNumberAsksTheSameQuestions) {
 
 TEST_F(TriviaScreens, BadInputIsNamedOnTheBottomRow) {
   type({"R 99999999", "R abc", "R 16", "7", "one", "E", "", "12"});
-  state_.worldProgram = "no-such-vorna-program";
+  settings_.worldProgram = "no-such-vorna-program";
   runMenu();
   EXPECT_EQ(row(atRead(1), 25, 1, 20), " There is no round 9");
   EXPECT_EQ(row(atRead(3), 8), row(atRead(4), 8));  // the question stays
@@ -105,12 +106,13 @@ TEST_F(TriviaScreens, BadInputIsNamedOnTheBottomRow) {
 }
 
 TEST_F(TriviaScreens, TodaysRoundLevelAndTheWayBack) {
-  state_.worldProgram = "/bin/true";
+  settings_.worldProgram = "/bin/true";
   type({"11", "9", "E", "", "12"});
-  const TriviaExit exit = runMenu();
-  EXPECT_EQ(row(atRead(1), 11, 53, 11), "whole world");
+  const CompanionExit exit = runMenu();
+  EXPECT_EQ(row(atRead(1), 16, 23, 27), "  11. Level: whole world   ");
+  EXPECT_EQ(row(atRead(0), 14, 23, 30), "   9. Today's round (20261221)");
   EXPECT_EQ(row(atRead(2), 3, 20, 44), "Today's round, well-known   Round 20261221  ");
-  EXPECT_EQ(exit.kind, TriviaExit::Kind::ReturnToWorld);
+  EXPECT_EQ(exit.kind, CompanionExit::Kind::ReturnToWorld);
   EXPECT_EQ(exit.program, "/bin/true");
 }
 
