@@ -201,6 +201,57 @@ TEST(Questions, DistractorsArePlausible) {
   }
 }
 
+// Seventy countries of one continent, ranked by population, one named as English
+// names it with "the"; and Australia beside three countries of Oceania.
+TriviaFacts rankedWorld() {
+  TriviaFacts f;
+  for (int i = 1; i <= 70; ++i) {
+    const std::string name = i == 5 ? "United Kingdom" : "Land " + std::to_string(i);
+    f.countries.push_back({name, "Town " + std::to_string(i), 3, 1e8 / i, 1e5 / i, i});
+  }
+  f.countries.push_back({"Australia", "Canberra", 6, 2.6e7, 2.9e6, 71});
+  for (int i = 0; i < 3; ++i)
+    f.countries.push_back({"Isle " + std::to_string(i), "Port " + std::to_string(i), 8, 1e5, 100, 72 + i});
+  return f;
+}
+
+TEST(Questions, WellKnownRoundsOfferWellKnownChoicesInPlainEnglish) {
+  const TriviaFacts facts = rankedWorld();
+  bool askedTheUk = false;
+  for (std::uint32_t seed = 0; seed < 40; ++seed) {
+    const auto capitals = makeRound(facts, roundNumberFor(Category::Capitals, Level::WellKnown, seed));
+    for (const Question& q : capitals->questions) {
+      SCOPED_TRACE(q.text);
+      for (const auto& choice : q.choices) {
+        const auto owner = std::find_if(facts.countries.begin(), facts.countries.end(),
+                                        [&](const CountryFact& c) { return c.capital == choice; });
+        ASSERT_NE(owner, facts.countries.end());
+        EXPECT_LE(owner->populationRank, 60) << choice;
+      }
+      if (q.topic == "capital:United Kingdom") {
+        askedTheUk = true;
+        EXPECT_EQ(q.text, "What is the capital of the United Kingdom?");
+        EXPECT_EQ(q.fact, "Town 5 is the capital of the United Kingdom.");
+      }
+    }
+    // Australia lies in Oceania by another grouping: never offered for Oceania, nor
+    // asked about.
+    const auto continents = makeRound(facts, roundNumberFor(Category::Continents, Level::WholeWorld, seed));
+    for (const Question& q : continents->questions) {
+      SCOPED_TRACE(q.text);
+      EXPECT_NE(q.topic, "continent:Australia");
+      const auto has = [&](const char* c) {
+        return std::find(q.choices.begin(), q.choices.end(), c) != q.choices.end();
+      };
+      const std::string right = q.choices[static_cast<std::size_t>(q.answer)];
+      if (right == "Oceania") {
+        EXPECT_FALSE(has("Australia"));
+      }
+    }
+  }
+  EXPECT_TRUE(askedTheUk);
+}
+
 TEST(Questions, TooFewFactsGiveAShortRoundNotAWrongOne) {
   TriviaFacts facts;
   facts.countries = {{"Alba", "Alton", 3, 9e6, 40000, 1}, {"Bora", "Bexley", 3, 30e6, 90000, 2}};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "countries/country_record.h"
+#include "records/fields.h"
 #include "support/test_support.h"
 #include "trivia/hall_of_fame.h"
 #include "trivia/trivia_facts.h"
@@ -10,14 +11,15 @@
 namespace vorna::testing {
 namespace {
 
-// Twelve countries on three continents, each with one capital.
-void writeWorld() {
+// Twelve countries on three continents, each with one capital; `suffix` lengthens
+// every name.
+void writeWorld(const std::string& suffix = "") {
   std::string bytes;
   const char* names[] = {"Alba", "Bora", "Cerro", "Dunmore", "Esk",  "Fenn",
                          "Gorm", "Hale", "Ivar",  "Jura",    "Kell", "Lorn"};
   for (int i = 0; i < 12; ++i) {
     CountryRecord c;
-    c.name = names[i];
+    c.name = names[i] + suffix;
     c.capital = std::string(names[i]) + "ton";
     c.continent = static_cast<std::int16_t>(3 + i % 3);
     c.population = static_cast<float>(1000 * (i + 1));
@@ -72,7 +74,8 @@ TEST_F(TriviaScreens, ARoundIsPlayedScoredAndEntersTheHallOfFame) {
   const auto& score = atRead(21);
   EXPECT_EQ(row(score, 7, 10, 24), "Right answers:   9 of 10");
   EXPECT_EQ(row(score, 9, 10, 18), "Longest streak:  7");
-  EXPECT_EQ(row(score, 14, 10, 25), "Your score takes place 1 ");
+  EXPECT_EQ(row(score, 14, 10, 58), "Your score enters the hall of fame of Capitals, well-known");
+  EXPECT_EQ(row(score, 15, 10, 11), "at place 1.");
   const auto& stored = atRead(22);
   EXPECT_EQ(row(stored, 18, 10, 18), "Stored at place 1.");
   const auto table = fameTable(readHallOfFame(), Category::Capitals, Level::WellKnown);
@@ -80,6 +83,21 @@ TEST_F(TriviaScreens, ARoundIsPlayedScoredAndEntersTheHallOfFame) {
   EXPECT_EQ(table[0].name, "Ada");
   EXPECT_EQ(table[0].score, 9);
   EXPECT_EQ(table[0].streak, 7);
+}
+
+TEST_F(TriviaScreens, ALongReplyIsWrappedWithinTheScreen) {
+  writeWorld(" Federated Islands");
+  const long number = roundNumberFor(Category::Population, Level::WellKnown, 3);
+  const Question q = roundOf(number).questions[0];
+  const std::string reply = "Right: " + q.fact;
+  ASSERT_GT(reply.size(), 74u);
+  ASSERT_TRUE(q.fact.starts_with("the ")) << q.fact;
+  type({"R " + std::to_string(number), answerOf(q, true), "E", "", "13"});
+  runMenu();
+  const auto& shot = atRead(2);
+  const std::string first = trimRight(row(shot, 19, 5, 74)), second = trimRight(row(shot, 20, 5, 74));
+  EXPECT_EQ(first + " " + second, reply);
+  EXPECT_EQ(row(shot, 19, 79, 2), "  ");
 }
 
 TEST_F(TriviaScreens, ReplayingARoundNumberAsksTheSameQuestions) {
