@@ -93,8 +93,8 @@ TriviaExit runTriviaMenu(Session& session, TriviaState& state) {
       if (roundKindOf(*replay))
         playRound(session, *replay, state);
       else
-        notice = "There is no round " + line.substr(line.find_first_of("0123456789")) +
-                 ": a round number runs from 1 to 9,999,999, or is a day (20261221).";
+        notice = "No round " + line.substr(line.find_first_of("0123456789"), 10) +
+                 ": a round runs from 1 to 9,999,999 or is a day (" + std::to_string(state.today) + ").";
       continue;
     }
     const double choice = numericValue(line);
@@ -113,6 +113,8 @@ TriviaExit runTriviaMenu(Session& session, TriviaState& state) {
       notice = "World Vorna (" + state.worldProgram + ") cannot be started: not found.";
     } else if (choice == 13) {
       return TriviaExit{};
+    } else if (line.find_first_not_of(' ') != std::string::npos) {
+      notice = "Type a choice from 1 to 13, or R and a round number (R 48213).";
     }
   }
 }

@@ -113,7 +113,9 @@ TEST_F(TriviaScreens, BadInputIsNamedOnTheBottomRow) {
   type({"R 99999999", "R abc", "R 16", "7", "one", "E", "", "12"});
   state_.worldProgram = "no-such-vorna-program";
   runMenu();
-  EXPECT_EQ(row(atRead(1), 25, 1, 20), " There is no round 9");
+  EXPECT_EQ(trimRight(row(atRead(1), 25)),
+            " No round 99999999: a round runs from 1 to 9,999,999 or is a day (20261221).");
+  EXPECT_EQ(trimRight(row(atRead(2), 25)), " Type a choice from 1 to 13, or R and a round number (R 48213).");
   EXPECT_EQ(row(atRead(3), 8), row(atRead(4), 8));  // the question stays
   EXPECT_EQ(row(atRead(4), 25, 1, 45), " Type the number of your answer, 1 to 4, and ");
   EXPECT_EQ(cellAt(atRead(4), 25, 2).bg, 4);
