@@ -216,7 +216,8 @@ class Generator {
       q = {"Which of these has the most people?",
            {},
            0,
-           inSentence(top.name) + " has the most people of the four: " + grouped(top.population) + ".",
+           inSentence(top.name) +
+               " has the most people of the four: " + grouped(shownPopulation(top.population / 1000.0)) + ".",
            topic};
     } else {
       q = {"Which of these is the largest by area?",
@@ -346,7 +347,8 @@ class Generator {
     Question q{"In which country is the city " + c.name + "?",
                {},
                0,
-               c.name + " is in " + inSentence(home.name) + " (population " + grouped(c.population) + ").",
+               c.name + " is in " + inSentence(home.name) + " (population " +
+                   grouped(shownPopulation(c.population / 1000.0)) + ").",
                "city:" + c.name};
     placeChoices(q, draw_, home.name, *wrong);
     return q;

@@ -250,6 +250,9 @@ TEST(Questions, WellKnownRoundsOfferWellKnownChoicesInPlainEnglish) {
     }
   }
   EXPECT_TRUE(askedTheUk);
+  // Populations read as World Vorna shows them: whole thousands (Land 3: 33,333,000).
+  const auto people = makeRound(facts, roundNumberFor(Category::Population, Level::WellKnown, 1));
+  for (const Question& q : people->questions) EXPECT_TRUE(q.fact.ends_with(",000.")) << q.fact;
 }
 
 TEST(Questions, TooFewFactsGiveAShortRoundNotAWrongOne) {
