@@ -125,8 +125,10 @@ class Generator {
 
   const CountryFact& country(std::size_t i) const { return facts_.countries[i]; }
 
+  // One capital, named otherwise than the country: the capital of Singapore or
+  // Monaco is no question, nor a choice.
   static bool hasOneCapital(const CountryFact& c) {
-    return !c.capital.empty() && c.capital.find('/') == std::string::npos;
+    return !c.capital.empty() && c.capital.find('/') == std::string::npos && c.capital != c.name;
   }
 
   // Three distinct texts of other countries, none equal to `right` nor named by

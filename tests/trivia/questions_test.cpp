@@ -202,12 +202,14 @@ TEST(Questions, DistractorsArePlausible) {
 }
 
 // Seventy countries of one continent, ranked by population, one named as English
-// names it with "the"; and Australia beside three countries of Oceania.
+// names it with "the", one a city-state; and Australia beside three countries of
+// Oceania.
 TriviaFacts rankedWorld() {
   TriviaFacts f;
   for (int i = 1; i <= 70; ++i) {
-    const std::string name = i == 5 ? "United Kingdom" : "Land " + std::to_string(i);
-    f.countries.push_back({name, "Town " + std::to_string(i), 3, 1e8 / i, 1e5 / i, i});
+    const std::string name = i == 5 ? "United Kingdom" : i == 7 ? "Monaco" : "Land " + std::to_string(i);
+    const std::string capital = i == 7 ? "Monaco" : "Town " + std::to_string(i);
+    f.countries.push_back({name, capital, 3, 1e8 / i, 1e5 / i, i});
   }
   f.countries.push_back({"Australia", "Canberra", 6, 2.6e7, 2.9e6, 71});
   for (int i = 0; i < 3; ++i)
@@ -222,7 +224,9 @@ TEST(Questions, WellKnownRoundsOfferWellKnownChoicesInPlainEnglish) {
     const auto capitals = makeRound(facts, roundNumberFor(Category::Capitals, Level::WellKnown, seed));
     for (const Question& q : capitals->questions) {
       SCOPED_TRACE(q.text);
+      EXPECT_NE(q.topic, "capital:Monaco");
       for (const auto& choice : q.choices) {
+        EXPECT_NE(choice, "Monaco");
         const auto owner = std::find_if(facts.countries.begin(), facts.countries.end(),
                                         [&](const CountryFact& c) { return c.capital == choice; });
         ASSERT_NE(owner, facts.countries.end());
