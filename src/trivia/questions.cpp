@@ -318,8 +318,8 @@ class Generator {
       q = {"Which of these lakes is the largest?",
            {},
            0,
-           top.name + " is the largest of the four: " + grouped(top.figure) + " sq mi (" +
-               grouped(top.figure * kSqKmPerSqMile) + " km\xFD).",
+           (top.name.ends_with(" Sea") ? "the " : "") + top.name + " is the largest of the four: " +
+               grouped(top.figure) + " sq mi (" + grouped(top.figure * kSqKmPerSqMile) + " km\xFD).",
            topic};
     }
     placeChoices(q, draw_, top.name, wrong);

@@ -254,6 +254,22 @@ TEST(Questions, WellKnownRoundsOfferWellKnownChoicesInPlainEnglish) {
     }
   }
   EXPECT_TRUE(askedTheUk);
+  // A sea among the lakes takes "the" as well.
+  TriviaFacts seas = facts;
+  seas.lakes = {{"Caspian Sea", {0}, 143000, 1},
+                {"Lake B", {1}, 120000, 2},
+                {"Lake C", {2}, 100000, 3},
+                {"Lake D", {3}, 90000, 4}};
+  bool askedTheSea = false;
+  for (std::uint32_t seed = 0; seed < 20; ++seed) {
+    const auto lakes = makeRound(seas, roundNumberFor(Category::RiversAndLakes, Level::WholeWorld, seed));
+    for (const Question& q : lakes->questions)
+      if (q.fact.find("Caspian") != std::string::npos) {
+        askedTheSea = true;
+        EXPECT_TRUE(q.fact.starts_with("the Caspian Sea is the largest")) << q.fact;
+      }
+  }
+  EXPECT_TRUE(askedTheSea);
   // Populations read as World Vorna shows them: whole thousands (Land 3: 33,333,000).
   const auto people = makeRound(facts, roundNumberFor(Category::Population, Level::WellKnown, 1));
   for (const Question& q : people->questions) EXPECT_TRUE(q.fact.ends_with(",000.")) << q.fact;
