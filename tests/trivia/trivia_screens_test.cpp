@@ -143,6 +143,8 @@ TEST_F(TriviaScreens, HallOfFamePagesAndPrintout) {
   EXPECT_EQ(row(capitals, 3, 5, 35), "Hall of Fame   Capitals, well-known");
   EXPECT_EQ(row(capitals, 8, 1, 61), "   1.  Ada                      9 of 10    7       2026-12-20");
   EXPECT_EQ(row(atRead(2), 8, 10, 14), "No scores yet.");
+  EXPECT_EQ(row(atRead(2), 23, 3, 12), "            ");
+  EXPECT_EQ(row(atRead(3), 23, 3, 44), "Every table of the hall of fame was printed.");
   ASSERT_FALSE(printed().empty());
   const auto& lines = printed();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Mixed, well-known"), lines.end());
