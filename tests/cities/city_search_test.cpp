@@ -188,7 +188,7 @@ TEST_F(CitySearchTest, ListModeThresholdsAndCountLine) {
   } cases[] = {
       {"100,000", {"B", "C", "D"}, "       100"},  // the comma ends the number: 100 people
       {"250000", {"C"}, "   250,000"},             // equal to the stored figure counts
-      {"1234", {"C", "D"}, "     1,234"},  // the line says what was asked, to the person
+      {"1234", {"C", "D"}, "     1,234"},          // the line says what was asked, to the person
       {"no number", {"A", "B", "C", "D"}, "         0"},
       {"250001", {}, "   250,001"},
   };

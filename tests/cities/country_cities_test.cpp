@@ -26,8 +26,8 @@ class CountryCitiesTest : public SessionTest {
 };
 
 TEST_F(CountryCitiesTest, QuestionThenAlphabetizedListInStoredOrder) {
-  writeCityFile(
-      2, {{"Cameroon", {{"Douala", 1300}}}, {"Chad", {{"Abeche", 76}, {"Moundou", 137.4f}, {"N'Djamena", 1092.6f}, {"Zakouma", 0.4f}}}});
+  writeCityFile(2, {{"Cameroon", {{"Douala", 1300}}},
+                    {"Chad", {{"Abeche", 76}, {"Moundou", 137.4f}, {"N'Djamena", 1092.6f}, {"Zakouma", 0.4f}}}});
   type({"A", ""});
   list();
   const auto& question = atRead(0);
