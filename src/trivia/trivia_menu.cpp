@@ -62,8 +62,8 @@ CompanionExit runTriviaMenu(Session& session, const CompanionSettings& settings,
       if (roundKindOf(*replay))
         playRound(session, *replay);
       else
-        notice = "There is no round " + line.substr(line.find_first_of("0123456789")) +
-                 ": a round number runs from 1 to 9,999,999, or is a day (20261221).";
+        notice = "No round " + line.substr(line.find_first_of("0123456789"), 10) +
+                 ": a round runs from 1 to 9,999,999 or is a day (" + std::to_string(state.today) + ").";
       continue;
     }
     const double choice = numericValue(line);
@@ -80,6 +80,8 @@ CompanionExit runTriviaMenu(Session& session, const CompanionSettings& settings,
       if (auto exit = returnToWorld(settings, notice)) return *exit;
     } else if (choice == kQuitItem) {
       return CompanionExit{};
+    } else if (line.find_first_not_of(' ') != std::string::npos) {
+      notice = "Type a choice from 1 to 13, or R and a round number (R 48213).";
     }
   }
 }
