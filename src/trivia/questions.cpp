@@ -38,6 +38,9 @@ std::string inSentence(const std::string& name) {
   return the ? "the " + name : name;
 }
 
+// "are" for a plural name: the Faroe Islands are in Europe.
+std::string isOrAre(const std::string& name) { return name.ends_with("Islands") ? "are" : "is"; }
+
 // Australia is a continent of its own here and a part of Oceania by the other usual
 // grouping: the two are never offered side by side.
 bool sameLandmass(int a, int b) { return a == b || (a == 6 && b == 8) || (a == 8 && b == 6); }
@@ -183,10 +186,10 @@ class Generator {
       if (!sameLandmass(k, c.continent)) others.push_back(continentTitle(k));
     draw_.shuffle(others);
     others.resize(kChoiceCount - 1);
-    Question q{"On which continent is " + inSentence(c.name) + "?",
+    Question q{"On which continent " + isOrAre(c.name) + " " + inSentence(c.name) + "?",
                {},
                0,
-               inSentence(c.name) + " is in " + continentTitle(c.continent) + ".",
+               inSentence(c.name) + " " + isOrAre(c.name) + " in " + continentTitle(c.continent) + ".",
                "continent:" + c.name};
     placeChoices(q, draw_, continentTitle(c.continent), others);
     return q;
