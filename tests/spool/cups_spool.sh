@@ -122,9 +122,9 @@ print_lists() {
 settings() { printf '[printer]\n%s\n' "$@" > "$work/vorna.ini"; }
 
 # The file printer's bytes for the same lists, with form feeds.
-start data
+cp -r "$DATA"/. "$work"/
 settings "file = reference.txt" "page_break = formfeed"
-new_terminal; start
+start
 print_lists
 reference="$work/reference.txt"
 [ -s "$reference" ] || fail "the file printer wrote nothing"
@@ -132,7 +132,6 @@ grep -q $'\f' "$reference" || fail "no form feed in the file printout"
 ok
 
 # The raw queue: the same bytes reach the printer's socket, a job a printout.
-rm -f "$work/reference.txt.unused"
 settings "command = lp -s -d rawq -t $title"
 new_terminal; start
 print_lists
@@ -142,7 +141,6 @@ cmp <(cat "$cups/received.1" "$cups/received.2") "$reference" || fail "the bytes
 ok
 
 # The PDF printer: a sheet a printout page, each beginning with that page's first line.
-cp "$reference" "$work/reference-all.txt"
 settings "file = cities.txt" "page_break = formfeed"
 new_terminal; start
 print_lists cities
