@@ -1,34 +1,45 @@
 // The scan behind the city search: every city of the eight files that meets a query.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "cities/city_files.h"
+#include "records/name_fold.h"
 
 namespace vorna {
 
-// What one scan looks for: cities whose names begin with a typed text, or cities of
-// at least a population.
+// What one scan looks for: cities whose names begin with a typed text (case, accents,
+// punctuation and blanks folded on both sides), or cities of at least a population.
 struct CityQuery {
   enum class Kind { NameBeginning, PopulationAtLeast };
   Kind kind = Kind::NameBeginning;
   std::string entry;  // as typed, blanks included (NameBeginning)
-  bool entryHasCapital = false;
+  // The entry as names compare (foldName), folded once for the whole scan.
+  std::string foldedEntry;
   float threshold = 0;  // thousands (PopulationAtLeast)
+  // The first stored bytes a hit can begin with; most names fail on this one look.
+  std::array<bool, 256> mayBegin{};
 
   static CityQuery nameBeginning(std::string typed) {
-    const bool capital = hasCapital(typed);
-    return {Kind::NameBeginning, std::move(typed), capital, 0};
+    CityQuery q{Kind::NameBeginning, std::move(typed), {}, 0, {}};
+    q.foldedEntry = foldName(q.entry);
+    for (int b = 0; b < 256; ++b) {
+      const FoldedByte& f = foldByte(static_cast<unsigned char>(b));
+      q.mayBegin[b] = q.foldedEntry.empty() || f.separator || f.length == 0 || f.text[0] == q.foldedEntry[0];
+    }
+    return q;
   }
-  static CityQuery populationAtLeast(float thousands) { return {Kind::PopulationAtLeast, {}, false, thousands}; }
+  static CityQuery populationAtLeast(float thousands) { return {Kind::PopulationAtLeast, {}, {}, thousands, {}}; }
 
   bool matches(const CityEntry& city) const {
     // Single precision on both sides, so a threshold typed as a stored figure
     // includes that city.
-    return kind == Kind::PopulationAtLeast ? city.population() >= threshold
-                                           : beginsAsTyped(city.name(), entry, entryHasCapital);
+    if (kind == Kind::PopulationAtLeast) return city.population() >= threshold;
+    const std::string_view name = city.name();
+    return mayBegin[static_cast<unsigned char>(name[0])] && beginsFolded(name, foldedEntry);
   }
 };
 

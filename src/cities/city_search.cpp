@@ -7,6 +7,7 @@
 
 #include "cities/city_scan.h"
 #include "console/cp437.h"
+#include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
 
@@ -19,14 +20,15 @@ const std::string kInputBar(26, '\xDB');
 const std::string kNoComma = "   (Do not enter a comma)   ";
 const std::string kListPrompt = "List all cities with population of at least: ";
 const std::string kSearching = "Searching files for ";
-const std::string kNextPage = "<──╜ for next page"_cp437;
+const std::string kNextPage = "[E]scape    <──╜ for next page"_cp437;
 const std::string kEndOfList = "                              end of list";
-const std::string kCountLine = "Cities have a population of at least ";
-const std::string kPrintedCountLine = "cities have a population of at least ";
+const std::string kCountLine = " cities have a population of at least ";
+const std::string kCountLineOfOne = " city has a population of at least ";
 const std::string kListAgain = "               (P)rint this list       Make another list  (y/N)?      ";
 const std::string kSearchAgain = "                   Search for another city  (y/N)? ";
-const std::string kReadyPrinter = "                          Ready Printer and  "_cp437 + kEnterGlyph + "   ";
-const std::string kNowPrinting = "                             now printing list          ";
+// At the cursor, under the closing question.
+const PrinterPrompt kPrinterPrompt{0, 0, "                          Ready Printer and  "_cp437 + kEnterGlyph + "   ",
+                                   "                             now printing list          ", true};
 const std::string kPrintedHeading = "List of Cities with population at least ";
 const std::string kPopulationPicture = "##,###_,000";
 // Shown under the end of a look-for search that found nothing.
@@ -40,10 +42,7 @@ const std::string kHints[] = {
 constexpr int kRowsPerPage = 22;
 // 3 heading lines and 55 entries on the first page, 58 entries on every later one,
 // and 8 empty lines at each break: 66 lines a page.
-constexpr int kEntriesFirstPage = 55;
-constexpr int kPageRestart = -3;
-constexpr int kEmptyLinesAtBreak = 8;
-constexpr int kLastPageFill = 61;
+constexpr PaperLayout kPaper{.pageLines = 55, .gapLines = 8, .restartLine = -3, .footerLines = 2, .fillTo = 61};
 
 enum class Next { AnotherSearch, Print, Menu };
 
@@ -72,23 +71,24 @@ void showResultHeading(Screen& screen, const std::string& entry) {
   screen.setViewport(3, 25);
 }
 
-// Shows every hit, 22 a page; answers how many there were.
+// Shows the hits, 22 a page, until the user ends the list at a page wait; answers
+// how many there are, shown or not, so the count line stays true.
 long showHits(Screen& screen, const CityQuery& query) {
   long listed = 0;
-  int onPage = 0;
+  ScreenPages pages(screen, kRowsPerPage, [](Screen& s) { return continueList(s, 25, kNextPage); });
   scanCities(query, [&](const CityEntry& city) {
-    hitRow(screen, city);
     ++listed;
-    if (++onPage == kRowsPerPage) {
-      onPage = 0;
-      // The region is not cleared: the prompt scrolls away with the rows.
-      screen.setColour(0);
-      screen.placeCursor(25, 31);
-      screen.readLine(kNextPage);
-      screen.setColour(15);
-    }
+    if (pages.nextRow()) hitRow(screen, city);
   });
   return listed;
+}
+
+// " 14 cities have a population of at least 50,000", alike on screen and paper.
+template <typename Out>
+void countLine(Out& out, long listed, float threshold) {
+  out.advanceToColumn(15);
+  out.printText(" " + formatCount(static_cast<double>(listed)) + (listed == 1 ? kCountLineOfOne : kCountLine));
+  out.printPicture(kPopulationPicture, threshold, true);
 }
 
 void showEndOfList(Screen& screen) {
@@ -100,8 +100,7 @@ void showEndOfList(Screen& screen) {
 void printPopulationList(Session& session, const CityQuery& query) {
   Screen& screen = session.screen;
   Printer& printer = session.printer;
-  screen.readLine(kReadyPrinter);
-  screen.printText(kNowPrinting, true);
+  readyPrinter(screen, kPrinterPrompt);
 
   printer.beginList();
   printer.advanceToColumn(15);
@@ -116,27 +115,20 @@ void printPopulationList(Session& session, const CityQuery& query) {
   printer.printText(kDoubleLine, true);
 
   long listed = 0;
-  int onPage = 0;
+  PaperPages pages(printer, kPaper);
   scanCities(query, [&](const CityEntry& city) {
+    pages.nextRow();
     hitRow(printer, city);
     ++listed;
-    if (++onPage == kEntriesFirstPage) {
-      printer.emptyLines(kEmptyLinesAtBreak);
-      onPage = kPageRestart;
-    }
   });
 
   showEndOfList(screen);
   printer.endLine();
-  printer.advanceToColumn(15);
-  printer.printNumber(static_cast<double>(listed));
-  printer.printText(kPrintedCountLine);
-  printer.printPicture(kPopulationPicture, query.threshold, true);
+  countLine(printer, listed, query.threshold);
   printer.endLine();
   printer.advanceToColumn(55);
   printer.printText(kHardcopyFooter, true);
-  onPage += 2;
-  printer.emptyLines(std::max(0, kLastPageFill - onPage));
+  pages.finish();
   finishPrintout(screen, printer);
 }
 
@@ -175,10 +167,7 @@ Next searchOnce(Session& session, bool listMode) {
 
   if (listMode) {
     screen.lineEnd();
-    screen.advanceToColumn(15);
-    screen.printNumber(static_cast<double>(listed));
-    screen.printText(kCountLine);
-    screen.printPicture(kPopulationPicture, query.threshold, true);
+    countLine(screen, listed, query.threshold);
     const std::string reply = screen.readLine(kListAgain);
     if (isCommand(reply, 'Y')) return Next::AnotherSearch;
     if (!isCommand(reply, 'P')) return Next::Menu;

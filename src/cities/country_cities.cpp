@@ -8,6 +8,8 @@
 #include "cities/city_files.h"
 #include "cities/city_record.h"
 #include "console/cp437.h"
+#include "console/paginator.h"
+#include "console/picture.h"
 #include "console/screen_routines.h"
 
 namespace vorna {
@@ -19,17 +21,18 @@ const std::string kRankingNote = "putting data in rank order by population...";
 const std::string kBigJobNote = "Big job!.  Go take out the garbage.  I'll beep you when I'm ready.";
 const std::string kNoCities = "No cities listed under ";
 const std::string kCitiesListed = "cities listed";
+const std::string kCityListed = "city listed";
 const std::string kPopulationHeading = "population";
 const std::string kPrintOffer = "[P]rint this list        "_cp437 + kEnterGlyph + " for menu   ";
-const std::string kReadyPrinter = "       Ready printer and "_cp437 + kEnterGlyph + "              ";
-const std::string kNowPrinting = "           Now printing                      ";
+const PrinterPrompt kPrinterPrompt{24, 21, "       Ready printer and "_cp437 + kEnterGlyph + "              ",
+                                   "           Now printing                      ", true};
 const std::string kPrinterPageNote = "        "_cp437 + kEnterGlyph + " to continue        ";
 const std::string kBackToMenu = "           "_cp437 + kEnterGlyph + " for menu      ";
 const std::string kPopulationPicture = "##,###_,000";
 
 constexpr int kRowsPerPage = 22;
-constexpr int kPrintedLinesPerPage = 57;  // then 9 empty lines: 66 in all
-constexpr int kLastPrinterLine = 64;
+// 57 printed lines, then 9 empty ones: 66 in all.
+constexpr PaperLayout kPaper{.firstLine = 4, .pageLines = 57, .gapLines = 9, .footerLines = 2, .fillTo = 65};
 
 // The cities of the list in the order they are shown.
 struct ListedCities {
@@ -68,9 +71,7 @@ void leave(Screen& screen) {
 void printList(Session& session, const std::string& countryName, const ListedCities& cities) {
   Screen& screen = session.screen;
   Printer& printer = session.printer;
-  screen.placeCursor(24, 21);
-  screen.readLine(kReadyPrinter);
-  screen.printAt(24, 21, kNowPrinting, true);
+  readyPrinter(screen, kPrinterPrompt);
 
   printer.beginList();
   printer.advanceToColumn(28);
@@ -80,21 +81,16 @@ void printList(Session& session, const std::string& countryName, const ListedCit
   printer.printText("Population", true);
   printer.printText(kDoubleLine, true);
   printer.endLine();
-  int line = 4;
+  // The note at each break is only a note: the printout goes straight on.
+  PaperPages pages(printer, kPaper, [&] { screen.printAt(24, 19, kPrinterPageNote); });
   for (std::size_t p = 0; p < cities.names.size(); ++p) {
+    pages.nextRow();
     listRow(printer, p + 1, cities.names[p], cities.populations[p]);
-    if (++line == kPrintedLinesPerPage) {
-      printer.emptyLines(9);
-      // Only a note: the printout goes straight on.
-      screen.printAt(24, 19, kPrinterPageNote);
-      line = 0;
-    }
   }
   printer.endLine();
   printer.advanceToColumn(55);
   printer.printText(kHardcopyFooter, true);
-  line += 2;
-  printer.emptyLines(std::max(0, kLastPrinterLine - line + 1));
+  pages.finish();
   finishPrintout(screen, printer);
 
   screen.placeCursor(24, 25);
@@ -139,9 +135,7 @@ void listCountryCities(Session& session, const std::string& countryName) {
 
   const CityGroupHeader header = CityGroupHeader::decode(file.record(*h));
   screen.printAt(1, 3, header.country);
-  screen.placeCursor(1, 30);
-  screen.printNumber(static_cast<double>(*m));
-  screen.printText(kCitiesListed);
+  screen.printAt(1, 30, " " + formatCount(static_cast<double>(*m)) + " " + (*m == 1 ? kCityListed : kCitiesListed));
   screen.printAt(1, 60, kPopulationHeading);
   screen.printAt(2, 1, kDoubleLine);
   screen.setColour(15, 1);
@@ -163,18 +157,22 @@ void listCountryCities(Session& session, const std::string& countryName) {
     screen.clearViewport();
   }
 
-  int onPage = 0;
+  // Escape at a page wait returns at once, without the print offer.
+  ScreenPages pages(screen, kRowsPerPage);
   for (std::size_t p = 0; p < cities.names.size(); ++p) {
+    if (!pages.nextRow()) return;
     listRow(screen, p + 1, cities.names[p], cities.populations[p]);
-    if (++onPage == kRowsPerPage) {
-      if (isCommand(waitEscapeContinue(screen), 'E')) return;
-      onPage = 0;
-    }
   }
 
+  // A full last page has its 22nd row on row 24: the offer takes the free row below,
+  // and printing clears the list for its prompts.
+  const int offerRow = pages.pageFull() ? 25 : 24;
   screen.setColour(0, 1);
-  screen.placeCursor(24, 21);
-  if (isCommand(screen.readLine(kPrintOffer), 'P')) printList(session, countryName, cities);
+  screen.placeCursor(offerRow, 21);
+  if (isCommand(screen.readLine(kPrintOffer), 'P')) {
+    if (offerRow == 25) screen.clearViewport();
+    printList(session, countryName, cities);
+  }
   leave(screen);
 }
 

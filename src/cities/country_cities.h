@@ -10,6 +10,7 @@
 namespace vorna {
 
 // Profile command L. Takes over the whole screen; the caller saves and restores it.
+// Escape at a page wait returns at once, without the print offer.
 void listCountryCities(Session& session, const std::string& countryName);
 
 // Sorts places 1 to k (indices 0 to k − 1) of the two parallel lists, largest

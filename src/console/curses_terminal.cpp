@@ -47,10 +47,12 @@ void useUtf8Locale() {
 // terminal's description lacks (Home and End on many terminals, shifted function
 // keys), a focus or paste report, or Alt with a key. Its bytes are already waiting,
 // since curses has just waited for them; without this they would be typed as text
-// ("[1~" in a country name).
-void discardEscapeSequence() {
+// ("[1~" in a country name). Answers true when nothing followed: the Escape key
+// itself.
+bool discardEscapeSequence() {
   nodelay(stdscr, TRUE);
   int c = getch();
+  const bool alone = c == ERR;
   if (c == '[') {
     // Parameters and intermediates up to the final byte.
     do {
@@ -60,6 +62,7 @@ void discardEscapeSequence() {
     getch();
   }
   nodelay(stdscr, FALSE);
+  return alone;
 }
 
 // The character whose UTF-8 form begins with `lead` (0x80 to 0xFF). Keys are read
@@ -185,7 +188,7 @@ Key CursesTerminal::readKey() {
     }
     if (c == 3 || c == 4) return Key{Key::Kind::EndOfInput, 0};  // Ctrl-C, Ctrl-D
     if (c == 27) {
-      discardEscapeSequence();
+      if (discardEscapeSequence() && !tooSmall()) return Key{Key::Kind::Escape, 0};
       continue;
     }
     const char32_t ch = c < 0x80 ? static_cast<char32_t>(c) : readUtf8(c);

@@ -109,6 +109,12 @@ std::string formatFree(double number) {
   return std::string(number < 0 ? "-" : " ") + buffer + " ";
 }
 
+std::string formatCount(double number) {
+  const std::string text = formatPicture("###,###,###,###", number);
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? text : text.substr(first);
+}
+
 double numericValue(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;

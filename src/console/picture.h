@@ -14,6 +14,9 @@ std::string formatPicture(std::string_view picture, double number);
 // Free format: a blank or "-", the digits, a blank ("45" → " 45 ").
 std::string formatFree(double number);
 
+// A count as a sentence shows it: whole, grouped in thousands, no blanks (1234 → "1,234").
+std::string formatCount(double number);
+
 // The decimal number a typed line begins with (blanks skipped, sign, digits, point,
 // digits); 0 when it begins with none.
 double numericValue(std::string_view line);

@@ -113,7 +113,11 @@ void Screen::advanceToColumn(int column) {
 
 void Screen::present() { terminal_.present(pages_[0], row_, column_, border_); }
 
-std::string Screen::readLine(std::string_view prompt) {
+std::string Screen::readLine(std::string_view prompt) { return *readLine(prompt, false); }
+
+std::optional<std::string> Screen::readLineOrEscape(std::string_view prompt) { return readLine(prompt, true); }
+
+std::optional<std::string> Screen::readLine(std::string_view prompt, bool escapeEnds) {
   printText(prompt);
   struct Echo {
     int row, column;
@@ -130,6 +134,12 @@ std::string Screen::readLine(std::string_view prompt) {
       case Key::Kind::Enter:
         lineEnd();
         return line;
+      case Key::Kind::Escape:
+        if (escapeEnds && line.empty()) {
+          lineEnd();
+          return std::nullopt;
+        }
+        break;
       case Key::Kind::Backspace: {
         if (line.empty()) break;
         const Echo e = echoes.back();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,12 @@ class Screen {
   void advanceToColumn(int column);
   void lineEnd();
 
+  // Keys are echoed at the cursor until Enter; Backspace edits; the Escape key is no
+  // text and is ignored.
   std::string readLine(std::string_view prompt);
+  // As readLine, but the Escape key on a still empty line ends the read at once and
+  // answers nothing.
+  std::optional<std::string> readLineOrEscape(std::string_view prompt);
   double readNumber(std::string_view prompt);
 
   void copyPage(int source, int target);
@@ -65,6 +71,7 @@ class Screen {
   Cell cellOf(unsigned char ch) const {
     return Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   }
+  std::optional<std::string> readLine(std::string_view prompt, bool escapeEnds);
   void putChar(unsigned char ch);
   void newLine();
   void scrollUp();

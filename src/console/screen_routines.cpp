@@ -23,10 +23,13 @@ void drawBox(Screen& screen, int left, int right, int top, int bottom) {
 
 namespace {
 
-std::string waitOnRow25(Screen& screen, int column, const std::string& prompt) {
+const std::string kEscapeContinue = "[E]scape    " + kEnterGlyph + "  to continue ";
+
+// The Escape key answers "E", the letter the prompt names.
+std::string waitOnRow25(Screen& screen, int column, const std::string& prompt, bool escapeKey = false) {
   screen.setColour(0, 1);
   screen.placeCursor(25, column);
-  std::string line = screen.readLine(prompt);
+  std::string line = escapeKey ? screen.readLineOrEscape(prompt).value_or("E") : screen.readLine(prompt);
   screen.setColour(15, 1, 1);
   screen.clearViewport();
   return line;
@@ -36,8 +39,12 @@ std::string waitOnRow25(Screen& screen, int column, const std::string& prompt) {
 
 void waitContinue(Screen& screen) { waitOnRow25(screen, 30, "  " + kEnterGlyph + "  to continue "); }
 
-std::string waitEscapeContinue(Screen& screen) {
-  return waitOnRow25(screen, 25, "[E]scape    " + kEnterGlyph + "  to continue ");
+std::string waitEscapeContinue(Screen& screen) { return waitOnRow25(screen, 25, kEscapeContinue, true); }
+
+bool continueList(Screen& screen) { return continueList(screen, 25, kEscapeContinue); }
+
+bool continueList(Screen& screen, int column, const std::string& prompt) {
+  return !isCommand(waitOnRow25(screen, column, prompt, true), 'E');
 }
 
 void showRow25Notice(Screen& screen, std::string text) {

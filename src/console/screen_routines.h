@@ -23,8 +23,15 @@ void drawBox(Screen& screen, int left, int right, int top, int bottom);
 void waitContinue(Screen& screen);
 
 // "[E]scape    <──╜  to continue " on row 25; returns the typed line after clearing
-// the viewport as waitContinue does. The caller treats "E" or "e" as Escape.
+// the viewport as waitContinue does, "E" for the Escape key on an empty line. The
+// caller treats "E" or "e" as Escape.
 std::string waitEscapeContinue(Screen& screen);
+
+// The page wait of every long list: waitEscapeContinue, or a list's own prompt at
+// (25, column). Answers false when the user ends the list there ("E", "e" or the
+// Escape key alone on the line); the list then ends as it would after its last row.
+bool continueList(Screen& screen);
+bool continueList(Screen& screen, int column, const std::string& prompt);
 
 // A fault notice on row 25, white on red: the text cut or filled to 73 columns, then
 // "  <──╜"; Enter awaited. The Enter scrolls the viewport the caller has set; what the

@@ -30,6 +30,8 @@ void ScriptedTerminal::typeKeys(std::string text) {
 
 void ScriptedTerminal::type(std::string line) { typeKeys(std::move(line) + "\n"); }
 
+void ScriptedTerminal::pressEscape() { keys_.push_back({Key::Kind::Escape, 0}); }
+
 void ScriptedTerminal::present(const Page& page, int cursorRow, int cursorColumn, int border) {
   last = Snapshot{page, cursorRow, cursorColumn, border};
 }
@@ -39,7 +41,8 @@ Key ScriptedTerminal::readKey() {
   if (keys_.empty()) return Key{Key::Kind::EndOfInput, 0};
   Key key = keys_.front();
   keys_.pop_front();
-  atLineStart_ = key.kind == Key::Kind::Enter;
+  // Escape is pressed where it ends the read, as Enter does.
+  atLineStart_ = key.kind == Key::Kind::Enter || key.kind == Key::Kind::Escape;
   return key;
 }
 

@@ -25,6 +25,9 @@ class ScriptedTerminal : public Terminal {
   void type(std::string line);
   // Queues keys without the Enter.
   void typeKeys(std::string keys);
+  // Queues the Escape key, pressed alone (a typed "\x1B" is a character like any other),
+  // at a read that it ends: the next key begins a new read.
+  void pressEscape();
 
   void present(const Page& page, int cursorRow, int cursorColumn, int border) override;
   Key readKey() override;

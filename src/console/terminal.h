@@ -20,11 +20,12 @@ struct Cell {
 // A whole 25 × 80 screen; rows and columns index from 0 here, the API counts from 1.
 using Page = std::array<std::array<Cell, kScreenColumns>, kScreenRows>;
 
-// What a terminal hands back: a typed character (Unicode), Enter, Backspace, or the
-// end of all input (end of file, hang-up, interrupt, terminate), after which the
-// program must end.
+// What a terminal hands back: a typed character (Unicode), Enter, Backspace, the
+// Escape key pressed alone (not the start of another key's sequence), or the end of
+// all input (end of file, hang-up, interrupt, terminate), after which the program
+// must end.
 struct Key {
-  enum class Kind { Character, Enter, Backspace, EndOfInput };
+  enum class Kind { Character, Enter, Backspace, Escape, EndOfInput };
   Kind kind = Kind::EndOfInput;
   char32_t ch = 0;
 };

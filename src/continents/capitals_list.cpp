@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "console/paginator.h"
 #include "console/screen_routines.h"
 #include "countries/country_file.h"
 #include "records/fields.h"
@@ -11,12 +12,20 @@ namespace vorna {
 namespace {
 
 constexpr int kEntriesPerColumn = 22;
-constexpr int kPaperPageEntries = 54;
-constexpr int kPaperPageGap = 11;
-constexpr int kPaperLastLineValue = 66;
+// Both columns, on screen and on paper: the left one ends a blank before column 40,
+// the right one at column 80.
+constexpr int kRightColumn = 40;
+constexpr std::size_t kLeftWidth = kRightColumn - 2, kRightWidth = 80 - kRightColumn + 1;
 
-std::string entryOf(const CountryRecord& country) {
-  return trimRight(country.name) + ", " + trimRight(country.capital);
+constexpr PaperLayout kPaper{.firstLine = 1, .pageLines = 54, .gapLines = 11, .fillTo = 67};
+const PrinterPrompt kPrinterPrompt{25, 12, "              Ready printer and " + kEnterGlyph + "                   ",
+                                   "                  now printing                         "};
+
+// An entry too wide for its column ends in "." where it is cut.
+std::string entryOf(const CountryRecord& country, std::size_t width) {
+  std::string entry = trimRight(country.name) + ", " + trimRight(country.capital);
+  if (entry.size() > width) entry = trimRight(entry.substr(0, width - 1)) + ".";
+  return entry;
 }
 
 void showList(Screen& screen, const std::vector<CountryRecord>& countries) {
@@ -29,19 +38,13 @@ void showList(Screen& screen, const std::vector<CountryRecord>& countries) {
 
   screen.setColour(15, 1, 1);
   screen.setViewport(3, 25);
-  int row = 3, column = 1;
-  for (std::size_t r = 1; r <= countries.size(); ++r) {
-    screen.printAt(row, column, entryOf(countries[r - 1]), true);
-    ++row;
-    // Left column, right column, pause: the same 44-a-page rhythm however long the file.
-    if (r % (2 * kEntriesPerColumn) == kEntriesPerColumn) {
-      row = 3;
-      column = 40;
-    } else if (r % (2 * kEntriesPerColumn) == 0) {
-      waitContinue(screen);
-      row = 3;
-      column = 1;
-    }
+  // Left column, right column, pause: the same 44-a-page rhythm however long the file.
+  ScreenPages pages(screen, 2 * kEntriesPerColumn);
+  for (const CountryRecord& country : countries) {
+    if (!pages.nextRow()) return;
+    const bool left = pages.rowOnPage() < kEntriesPerColumn;
+    screen.printAt(3 + pages.rowOnPage() % kEntriesPerColumn, left ? 1 : kRightColumn,
+                   entryOf(country, left ? kLeftWidth : kRightWidth), true);
   }
 }
 
@@ -50,9 +53,7 @@ void showList(Screen& screen, const std::vector<CountryRecord>& countries) {
 void printList(Session& session, const std::vector<CountryRecord>& countries) {
   Screen& screen = session.screen;
   Printer& printer = session.printer;
-  screen.placeCursor(25, 12);
-  screen.readLine("              Ready printer and " + kEnterGlyph + "                   ");
-  screen.printAt(25, 12, "                  now printing                         ");
+  readyPrinter(screen, kPrinterPrompt);
 
   printer.beginList();
   printer.advanceToColumn(20);
@@ -62,24 +63,21 @@ void printList(Session& session, const std::vector<CountryRecord>& countries) {
 
   const std::size_t n = countries.size();
   const std::size_t half = (n + 1) / 2;
-  int lineCounter = 1;
+  PaperPages pages(printer, kPaper);
   for (std::size_t r = 1; r <= half; ++r) {
-    printer.printText(entryOf(countries[r - 1]));
+    pages.nextRow();
+    printer.printText(entryOf(countries[r - 1], kLeftWidth));
     if (r + half <= n) {
-      printer.advanceToColumn(40);
-      printer.printText(entryOf(countries[r + half - 1]));
+      printer.advanceToColumn(kRightColumn);
+      printer.printText(entryOf(countries[r + half - 1], kRightWidth));
     }
     printer.endLine();
-    if (++lineCounter == kPaperPageEntries) {
-      lineCounter = 0;
-      printer.emptyLines(kPaperPageGap);
-    }
   }
 
   printer.endLine();
   printer.advanceToColumn(60);
   printer.printText("Vorna 2.1 hardcopy", true);
-  for (int value = lineCounter; value <= kPaperLastLineValue; ++value) printer.endLine();
+  pages.finish();
   finishPrintout(screen, printer);
 }
 

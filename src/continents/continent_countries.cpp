@@ -1,11 +1,15 @@
 // The countries of one continent, on screen 21 a page and on paper 55 lines a page.
 #include "continents/continent_countries.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/paginator.h"
 #include "console/screen_routines.h"
 #include "countries/country_file.h"
+#include "records/fields.h"
 
 namespace vorna {
 namespace {
@@ -17,9 +21,14 @@ const std::string kScreenAreaPicture = "   #,###,###.#";
 const std::string kPaperAreaPicture = "     #,###,###.#";
 
 constexpr int kRowsPerScreenPage = 21;
-constexpr int kPaperPageLines = 55;  // printed lines before the page gap
-constexpr int kPaperPageGap = 11;    // empty lines that finish a 66-line page
-constexpr int kPaperLastLineValue = 64;
+// 55 printed lines and 11 empty ones: a page of 66 lines.
+constexpr PaperLayout kPaper{.firstLine = 4, .pageLines = 55, .gapLines = 11, .footerLines = 2, .fillTo = 65};
+const PrinterPrompt kPrinterPrompt{25, 11, "               Ready printer and  " + kEnterGlyph + "                     ",
+                                   "                     now printing                          "};
+const std::string kNoCountries = "No countries are listed for ";
+const std::string kNoContinent = "No continent has the number ";
+
+bool namesContinent(double k) { return k >= 1 && k <= 8 && k == std::floor(k); }
 
 // One country's row, the same on the screen and on paper but for the area's picture.
 template <typename Out>
@@ -54,7 +63,8 @@ bool isInContinent(std::int16_t code, double k) {
 std::string listContinentCountries(Session& session, double k, const std::string& heading) {
   Screen& screen = session.screen;
   const std::vector<CountryRecord> countries = readCountryFile();
-  int rowCounter = 1;
+  const bool empty = std::none_of(countries.begin(), countries.end(),
+                                  [&](const CountryRecord& country) { return isInContinent(country.continent, k); });
 
   screen.setColour(3, 1, 1);
   screen.setViewport(1, 25);
@@ -66,14 +76,21 @@ std::string listContinentCountries(Session& session, double k, const std::string
 
   screen.setViewport(4, 25);
   screen.clearViewport();
+  if (empty) {
+    // Nothing to list or print: the message, then the way back to the table.
+    std::string name = trimRight(heading);
+    // The headings spread two-word names for the title; the sentence takes one blank.
+    for (std::size_t at; (at = name.find("  ")) != std::string::npos;) name.erase(at, 1);
+    screen.printAt(5, 3, (namesContinent(k) ? kNoCountries : kNoContinent) + name + ".");
+    waitContinue(screen);
+    return "";
+  }
   screen.setColour(15, 1);
+  ScreenPages pages(screen, kRowsPerScreenPage);
   for (const CountryRecord& country : countries) {
     if (!isInContinent(country.continent, k)) continue;
+    if (!pages.nextRow()) break;
     writeCountryRow(screen, country, kScreenAreaPicture);
-    if (++rowCounter == kRowsPerScreenPage + 1) {
-      rowCounter = 1;
-      waitContinue(screen);
-    }
   }
 
   screen.setColour(0, 1);
@@ -85,9 +102,7 @@ void printContinentCountries(Session& session, double k, const std::string& head
   Screen& screen = session.screen;
   Printer& printer = session.printer;
 
-  screen.placeCursor(25, 11);
-  screen.readLine("               Ready printer and  " + kEnterGlyph + "                     ");
-  screen.printAt(25, 11, "                     now printing                          ");
+  readyPrinter(screen, kPrinterPrompt);
 
   printer.beginList();
   printer.advanceToColumn(22);
@@ -97,23 +112,18 @@ void printContinentCountries(Session& session, double k, const std::string& head
   printer.endLine();
 
   const std::vector<CountryRecord> countries = readCountryFile();
-  int lineCounter = 4;
+  // The note at each break is only a sign of progress: printing goes straight on.
+  PaperPages pages(printer, kPaper, [&] { screen.printAt(24, 19, "        " + kEnterGlyph + " to continue        "); });
   for (const CountryRecord& country : countries) {
     if (!isInContinent(country.continent, k)) continue;
+    pages.nextRow();
     writeCountryRow(printer, country, kPaperAreaPicture);
-    if (++lineCounter == kPaperPageLines) {
-      printer.emptyLines(kPaperPageGap);
-      // Only a sign of progress: printing goes straight on.
-      screen.printAt(24, 19, "        " + kEnterGlyph + " to continue        ");
-      lineCounter = 0;
-    }
   }
 
   printer.endLine();
   printer.advanceToColumn(55);
   printer.printText(kHardcopyFooter, true);
-  lineCounter += 2;
-  for (int value = lineCounter; value <= kPaperLastLineValue; ++value) printer.endLine();
+  pages.finish();
   finishPrintout(screen, printer);
 }
 

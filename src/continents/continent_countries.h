@@ -14,7 +14,9 @@ namespace vorna {
 bool isInContinent(std::int16_t code, double k);
 
 // Lists the countries of continent k, 21 a page, under "Countries of <heading>";
-// answers the line typed at the closing "[L]ist again  [P]rint list" prompt.
+// answers the line typed at the closing "[L]ist again  [P]rint list" prompt, which
+// Escape at a page wait brings at once. When k selects no country, a one-line
+// message and a page wait stand in place of the list, and the answer is empty.
 std::string listContinentCountries(Session& session, double k, const std::string& heading);
 
 // The same selection on paper, after the ready-printer prompt on row 25.

@@ -7,7 +7,8 @@
 
 #include "console/picture.h"
 #include "console/screen_routines.h"
-#include "countries/country_file.h"
+#include "countries/lookup.h"
+#include "records/fields.h"
 
 namespace vorna {
 namespace {
@@ -20,6 +21,9 @@ const std::string kAreaPicture = "        #,###,###.#       ";
 const std::string kPopulationPicture = "      #,###,###,###       ";
 const std::string kDensityPicture = "        ##,###.##         ";
 const std::string kRatioPicture = "##,###,###.##% ";
+const std::string kNoListing = "No listing under ";
+// The inner width of a side's frame.
+constexpr std::size_t kColumnWidth = 26;
 
 // One side's figures, in single precision as the country file holds them. A figure
 // that cannot be had (a density over no area) is left out, and so is every ratio
@@ -42,14 +46,25 @@ void showFigure(Screen& screen, int row, int base, const std::string& picture, s
     screen.printText(std::string(picture.size(), ' '), true);
 }
 
-// Shows the matched country at its column base and answers its figures; nothing at
-// all, not even the tone, when the name matched no record.
-std::optional<Figures> showCountry(Screen& screen, const std::vector<CountryRecord>& countries,
-                                   const std::string& typed, int base) {
-  const auto found = findCountry(countries, typed);
-  if (!found) return std::nullopt;
-  const CountryRecord& country = countries[*found - 1];
-  const std::size_t keyLength = std::min(typed.size(), CountryRecord::kNameWidth);
+// The name row of a side: the text centred over the frame's 26 inner columns, a blank
+// before it and one after while there is room.
+void showNameRow(Screen& screen, int base, std::string text) {
+  text = text.substr(0, kColumnWidth - 1);
+  const auto column = static_cast<int>(wholeNumber(12.0 - static_cast<double>(text.size()) / 2.0 + base));
+  screen.printAt(3, column, " " + text + (text.size() < kColumnWidth - 1 ? " " : ""));
+}
+
+// Shows the country the typed name finds at its column base and answers its figures;
+// a name that finds none says so on the name row, without figures or tone.
+std::optional<Figures> showCountry(Screen& screen, const NameTables& tables, const std::string& typed, int base) {
+  const LookupResult found = findCountryName(tables, typed);
+  if (found.outcome != LookupOutcome::Found) {
+    screen.setColour(0, 4);
+    showNameRow(screen, base, kNoListing + typed);
+    screen.setColour(1, 3);
+    return std::nullopt;
+  }
+  const CountryRecord& country = found.country;
 
   Figures f;
   f.area = finite(country.area);
@@ -57,8 +72,7 @@ std::optional<Figures> showCountry(Screen& screen, const std::vector<CountryReco
   if (country.area != 0) f.density = finite(country.population * 1000.0f / country.area);
 
   screen.setColour(15, 4);
-  const auto column = static_cast<int>(wholeNumber(12.0 - static_cast<double>(keyLength) / 2.0 + base));
-  screen.printAt(3, column, " " + country.name.substr(0, keyLength + 1));
+  showNameRow(screen, base, trimRight(country.name));
   showFigure(screen, 6, base, kAreaPicture, f.area);
   showFigure(screen, 9, base, kPopulationPicture, f.population);
   showFigure(screen, 12, base, kDensityPicture, f.density);
@@ -115,14 +129,14 @@ void compareCountries(Session& session) {
   Screen& screen = session.screen;
   for (;;) {
     drawComparisonScreen(screen);
-    const std::vector<CountryRecord> countries = readCountryFile();
+    const NameTables tables = readNameTables();
 
     screen.placeCursor(17, 1);
     const std::string first = screen.readLine("Enter the first country name -----> :");
-    const auto left = showCountry(screen, countries, first, kLeftBase);
+    const auto left = showCountry(screen, tables, first, kLeftBase);
     screen.placeCursor(18, 1);
     const std::string second = screen.readLine("Enter the second country name ----> :");
-    const auto right = showCountry(screen, countries, second, kRightBase);
+    const auto right = showCountry(screen, tables, second, kRightBase);
 
     // Ratios need both sides; a side that matched nothing leaves all six places blank.
     if (left && right) {

@@ -1,7 +1,9 @@
-// The country file and the typed-name test.
+// The country file and a name found in it.
 #include "countries/country_file.h"
 
-#include "records/fields.h"
+#include <algorithm>
+
+#include "records/name_fold.h"
 #include "records/record_file.h"
 
 namespace vorna {
@@ -14,18 +16,18 @@ std::vector<CountryRecord> readCountryFile() {
   return countries;
 }
 
-bool countryNameMatches(std::string_view storedName, std::string_view typed) {
-  const std::size_t keyLength = std::min<std::size_t>(typed.size(), CountryRecord::kNameWidth);
-  const std::string_view key = typed.substr(0, keyLength);
-  std::string stored(storedName.substr(0, std::min(storedName.size(), CountryRecord::kNameWidth)));
-  stored.resize(CountryRecord::kNameWidth, ' ');
-  const std::string_view p = std::string_view(stored).substr(0, keyLength);
-  return key == p || key == toUpperAscii(p) || key == toLowerAscii(p);
-}
-
 std::optional<std::size_t> findCountry(const std::vector<CountryRecord>& countries, std::string_view typed) {
-  for (std::size_t i = 0; i < countries.size(); ++i)
-    if (countryNameMatches(countries[i].name, typed)) return i + 1;
+  const std::string key = foldPlaceName(typed);
+  if (key.empty()) return std::nullopt;
+  std::vector<std::string> folded;
+  folded.reserve(countries.size());
+  for (std::size_t i = 0; i < countries.size(); ++i) {
+    folded.push_back(foldPlaceName(countries[i].name));
+    if (folded.back() == key) return i + 1;
+  }
+  const std::string_view start = std::string_view(key).substr(0, std::min(key.size(), CountryRecord::kNameWidth));
+  for (std::size_t i = 0; i < folded.size(); ++i)
+    if (folded[i].starts_with(start)) return i + 1;
   return std::nullopt;
 }
 

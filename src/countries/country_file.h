@@ -1,4 +1,4 @@
-// Reading the country file and the name test the lookup and the comparison share.
+// Reading the country file, and finding a name in it alone.
 #pragma once
 
 #include <optional>
@@ -14,12 +14,10 @@ namespace vorna {
 // afresh on every call, so a change on disk shows at the next use.
 std::vector<CountryRecord> readCountryFile();
 
-// The typed-name test: the first min(length, 25) characters of `typed` against as many
-// characters of the 25-character stored name, as stored, in capitals, or in small
-// letters (ASCII letters only). An empty key matches every name.
-bool countryNameMatches(std::string_view storedName, std::string_view typed);
-
-// The first record, from 1, whose name the typed text matches; none when no record does.
+// The record, from 1, that a typed name names in the country file alone: the first
+// whose name equals it after foldPlaceName, else the first whose folded name begins
+// with it (compared on at most 25 characters); none when no record does, or when the
+// typed text folds to nothing.
 std::optional<std::size_t> findCountry(const std::vector<CountryRecord>& countries, std::string_view typed);
 
 }  // namespace vorna

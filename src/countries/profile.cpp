@@ -1,11 +1,13 @@
 // The country profile screen and its command line.
 #include "countries/profile.h"
 
+#include <cmath>
+
 #include "console/cp437.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "countries/change_data.h"
-#include "countries/lookup.h"
+#include "countries/lookup_screen.h"
 #include "countries/name_records.h"
 #include "countries/profile_texts.h"
 #include "countries/subdivisions_list.h"
@@ -132,11 +134,13 @@ ProfileExit showCountryProfile(Session& session, const std::string& typedName) {
   Screen& screen = session.screen;
   drawFrame(screen);
   CurrentCountry current;
-  if (lookUpCountry(screen, typedName, current) == LookupOutcome::Found) showValues(screen, current);
-  return runCountryCommands(session, current);
+  const LookupResult found = lookUpCountry(screen, typedName, current);
+  if (found.outcome == LookupOutcome::Found) showValues(screen, current);
+  return runCountryCommands(session, current, found.suggestions);
 }
 
-ProfileExit runCountryCommands(Session& session, const CurrentCountry& current) {
+ProfileExit runCountryCommands(Session& session, const CurrentCountry& current,
+                               const std::vector<std::string>& suggestions) {
   Screen& screen = session.screen;
   for (;;) {
     screen.setViewport(1, 25);
@@ -150,6 +154,10 @@ ProfileExit runCountryCommands(Session& session, const CurrentCountry& current) 
 
     if (isCommand(line, 'R')) return ProfileExit::MainMenu;
     if (line.empty()) return ProfileExit::NewSearch;
+    const double number = numericValue(line);
+    // A suggestion names a country the lookup finds, so its profile offers none: one level deep.
+    if (number >= 1 && number <= static_cast<double>(suggestions.size()) && number == std::trunc(number))
+      return showCountryProfile(session, suggestions[static_cast<std::size_t>(number) - 1]);
     if (isCommand(line, 'C')) {
       bool changed = false;
       overSavedPage(screen, 1, [&] { changed = changeCountryData(screen, current); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "console/session.h"
 #include "countries/current_country.h"
@@ -16,8 +17,10 @@ ProfileExit showCountryProfile(Session& session, const std::string& typedName);
 
 // The profile's command line over the profile already on the screen. Every
 // sub-screen runs over a saved copy of the screen, which is put back afterwards.
-// Hooks of the session that are not set are skipped.
-ProfileExit runCountryCommands(Session& session, const CurrentCountry& current);
+// Hooks of the session that are not set are skipped. The number of one of the
+// lookup's suggestions shows that name's profile in place of this one.
+ProfileExit runCountryCommands(Session& session, const CurrentCountry& current,
+                               const std::vector<std::string>& suggestions = {});
 
 // The label the profile shows on row 17 and hands to the subdivisions list.
 std::string subdivisionLabelFor(const CurrentCountry& current);

@@ -3,8 +3,10 @@
 
 #include <optional>
 
+#include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
+#include "countries/subdivision_file.h"
 #include "countries/subdivision_record.h"
 #include "records/fields.h"
 #include "records/record_file.h"
@@ -12,10 +14,9 @@
 namespace vorna {
 namespace {
 
-// A header found only through its small-letter form must have fewer entries.
-constexpr int kMaxEntriesLowerCase = 119;
-constexpr int kFirstRow = 4, kPastLastRow = 24;
+constexpr int kFirstRow = 4, kRowsPerColumn = 20;
 constexpr int kColumns[] = {1, 27, 53};
+const std::string kNoSubdivisions = "No subdivisions are listed for ";
 
 struct Block {
   std::size_t header;  // record number
@@ -32,21 +33,6 @@ std::optional<Block> findBlock(const RecordFile& file, const std::string& countr
 
 }  // namespace
 
-std::optional<std::size_t> findSubdivisionBlock(const RecordFile& file, std::string_view countryName) {
-  std::size_t keyLength = countryName.size();
-  if (keyLength > SubdivisionRecord::kHeaderNameWidth) keyLength = 23;
-  const std::string_view key = countryName.substr(0, keyLength);
-  for (std::size_t r = 1; r <= file.count(); ++r) {
-    const SubdivisionRecord record = SubdivisionRecord::decode(file.record(r));
-    const int count = record.headerCount();
-    const std::string start = record.bytes.substr(0, keyLength);
-    if ((start == key && count >= 1 && count <= SubdivisionRecord::kMaxEntries) ||
-        (toLowerAscii(start) == key && count >= 1 && count <= kMaxEntriesLowerCase))
-      return r;
-  }
-  return std::nullopt;
-}
-
 void listSubdivisions(Session& session, const std::string& countryName, const std::string& label) {
   Screen& screen = session.screen;
   screen.setTextMode();
@@ -57,7 +43,11 @@ void listSubdivisions(Session& session, const std::string& countryName, const st
 
   const RecordFile file = RecordFile::read(kSubdivisionFile, SubdivisionRecord::kLength);
   const std::optional<Block> block = findBlock(file, countryName);
-  if (block) {
+  if (!block) {
+    const std::string message = kNoSubdivisions + trimRight(countryName) + ".";
+    screen.printAt(2, 1, std::string(80, ' '));
+    screen.printAt(2, static_cast<int>(wholeNumber((80.0 - static_cast<double>(message.size())) / 2.0)), message);
+  } else {
     screen.setColour(3);
     drawBox(screen, 1, 80, 1, 3);
     const double width = static_cast<double>(label.size() + trimRight(block->name).size() + 4);
@@ -69,31 +59,22 @@ void listSubdivisions(Session& session, const std::string& countryName, const st
   screen.clearViewport();
   screen.setColour(15);
   if (block) {
-    int row = kFirstRow;
-    std::size_t columnIndex = 0;
+    // Three columns of 20, then the page wait; Escape there is the way back.
+    ScreenPages pages(screen, 3 * kRowsPerColumn);
     // A count that runs past the end of the file lists what is there and no more.
     const std::size_t last = std::min(block->header + static_cast<std::size_t>(block->count), file.count());
     for (std::size_t r = block->header + 1; r <= last; ++r) {
+      if (!pages.nextRow()) return;
       std::string text = SubdivisionRecord::decode(file.record(r)).entryText();
       if (text[0] == ' ') {
         screen.setColour(3);
         text = toUpperAscii(text);
       }
-      screen.printAt(row, kColumns[columnIndex], text, true);
+      const int slot = pages.rowOnPage();
+      screen.printAt(kFirstRow + slot % kRowsPerColumn, kColumns[slot / kRowsPerColumn], text, true);
       screen.setColour(15);
-      if (++row == kPastLastRow) {
-        row = kFirstRow;
-        if (columnIndex == 2) {
-          waitContinue(screen);
-          columnIndex = 0;
-        } else {
-          ++columnIndex;
-        }
-      }
     }
   }
-  screen.lineEnd();
-  screen.lineEnd();
   waitContinue(screen);
 }
 

@@ -1,22 +1,14 @@
 // A country's political subdivisions, three columns a page.
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "console/session.h"
-#include "records/record_file.h"
 
 namespace vorna {
 
-// The record number of the first record of the subdivision file that reads as the
-// country's header: its first characters equal the name with a count of 1 to 149, or
-// equal it in small letters with a count of 1 to 119. A name longer than a header is
-// compared on 23 characters, so names that agree that far share the first block.
-std::optional<std::size_t> findSubdivisionBlock(const RecordFile& file, std::string_view countryName);
-
+// Profile command S: the country's block under "<label> of <name>", or a one-line
+// message when it has none. Escape at a page wait returns at once.
 void listSubdivisions(Session& session, const std::string& countryName, const std::string& label);
 
 }  // namespace vorna

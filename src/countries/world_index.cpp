@@ -1,6 +1,7 @@
 // The world index browser: the index file's names, two columns of 20 a page.
 #include "countries/world_index.h"
 
+#include "console/paginator.h"
 #include "console/screen_routines.h"
 #include "countries/name_records.h"
 #include "records/record_file.h"
@@ -20,19 +21,24 @@ void browseWorldIndex(Session& session) {
   screen.setViewport(4, 25);
   screen.setColour(15);
   // Rows 4 to 23 of the left-hand column, then of the right-hand one, then the page wait.
-  int row = 4, column = 4;
+  // Escape there is the way back.
+  constexpr int kRowsPerColumn = 20;
+  ScreenPages pages(screen, 2 * kRowsPerColumn);
+  const auto rowOf = [](int slot) { return 4 + slot % kRowsPerColumn; };
+  const auto columnOf = [](int slot) { return slot < kRowsPerColumn ? 4 : 44; };
   for (std::size_t r = 1; r <= index.count(); ++r) {
-    screen.printAt(row, column, IndexRecord::decode(index.record(r)).entryName, true);
-    if (++row < 24) continue;
-    row = 4;
-    if (column == 4) {
-      column = 44;
-    } else {
-      waitContinue(screen);
-      column = 4;
-    }
+    if (!pages.nextRow()) return;
+    const int slot = pages.rowOnPage();
+    screen.printAt(rowOf(slot), columnOf(slot), IndexRecord::decode(index.record(r)).entryName, true);
   }
 
+  // The note takes the next place; after a full page, the top of a page of its own.
+  int slot = pages.rowOnPage() + 1;
+  if (pages.pageFull()) {
+    if (!continueList(screen)) return;
+    slot = 0;
+  }
+  const int row = rowOf(slot), column = columnOf(slot);
   screen.setColour(3);
   screen.printAt(row, column, "also see list of", true);
   screen.printAt(row + 1, column, "countries from main menu", true);

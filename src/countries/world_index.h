@@ -5,6 +5,7 @@
 
 namespace vorna {
 
+// Escape at a page wait returns at once, as the closing Enter would.
 void browseWorldIndex(Session& session);
 
 }  // namespace vorna

@@ -26,7 +26,9 @@ Record readFeatureRecord(const RecordFile& file, std::size_t number) {
 // equals as many characters of the field, as stored or with A to Z in small letters.
 // A field narrower than the key counts as filled with blanks to the key's width, so
 // "Nepal" in a 12-character field matches a 25-character profile name, while a name
-// the field cut short ("Central Afri") still matches nothing.
+// the field cut short ("Central Afri") still matches nothing. A field holding several
+// countries joined by '/' also matches a country whose name begins with one of its parts
+// of four or more characters ("Kazakh/Turkm" matches Kazakhstan and Turkmenistan).
 bool countryFieldMatches(std::string_view field, std::size_t width, std::string_view countryName);
 
 // True when any of the record's country fields matches the country.

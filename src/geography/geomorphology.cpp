@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "geography/feature_files.h"
@@ -106,6 +107,9 @@ const std::array<KindScreen, kFeatureKindCount>& kindScreens() {
   return screens;
 }
 
+const PrinterPrompt kPrinterPrompt{24, 19, "    ready printer and "_cp437 + kEnterGlyph + "    ",
+                                   "        now printing         ", true};
+
 // What every list of one browse shows of the country.
 struct Country {
   const std::string& name;
@@ -114,24 +118,30 @@ struct Country {
 };
 
 // One kind's list on the screen: the heading before its first row, the page waits,
-// and after the last record either the kind's message or its ending.
+// and after the last record either the kind's message or its ending. A list ended at
+// a page wait goes straight on to the next kind, as its ending would.
 class KindList {
  public:
   KindList(Screen& screen, FeatureKind kind, const Country& country)
-      : screen_(screen), kind_(kind), layout_(kindScreens()[static_cast<std::size_t>(kind)]), country_(country) {}
+      : screen_(screen),
+        kind_(kind),
+        layout_(kindScreens()[static_cast<std::size_t>(kind)]),
+        country_(country),
+        pages_(screen, layout_.pageSize) {}
 
-  void beginRow() {
+  // Before each row; false once the user has ended the list.
+  bool beginRow() {
     if (!found_) drawHeading();
     found_ = true;
-  }
-
-  void endRow() {
-    if (layout_.pageSize == 0 || ++pageRows_ < layout_.pageSize) return;
-    waitContinue(screen_);
-    pageRows_ = 0;
+    return pages_.nextRow();
   }
 
   void finish() {
+    if (pages_.ended()) {
+      screen_.setViewport(1, 25);
+      screen_.clearViewport();
+      return;
+    }
     screen_.setColour(3, 1);
     if (!found_) {
       // Written where the cursor stands, so the messages of empty kinds stack up.
@@ -175,8 +185,8 @@ class KindList {
   FeatureKind kind_;
   const KindScreen& layout_;
   const Country& country_;
+  ScreenPages pages_;
   bool found_ = false;
-  int pageRows_ = 0;
 };
 
 // Reads the kind's file once and shows every record of the country through `show`,
@@ -194,10 +204,9 @@ void browseKind(Screen& screen, FeatureKind kind, const Country& country, Show s
       if (record.name == lastRiverName) continue;
     }
     if (!matchesCountry(record, country.name)) continue;
-    list.beginRow();
+    if (!list.beginRow()) break;
     show(record, static_cast<float>(r));
     screen.lineEnd();
-    list.endRow();
     if constexpr (std::is_same_v<Record, RiverRecord>) lastRiverName = record.name;
   }
   list.finish();
@@ -274,9 +283,7 @@ void showGeomorphology(Session& session, GeomorphologyReport& report, const std:
   }
   screen.placeCursor(24, 19);
   if (!isCommand(screen.readLine("      print this list (y/N)? "), 'y')) return;
-  screen.placeCursor(24, 19);
-  screen.readLine("    ready printer and " + kEnterGlyph + "    ");
-  screen.printAt(24, 19, "        now printing         ", true);
+  readyPrinter(screen, kPrinterPrompt);
   printGeomorphologyReport(session, countryName, country.titleColumn, report);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console/cp437.h"
+#include "console/paginator.h"
 #include "console/screen_routines.h"
 
 namespace vorna {
@@ -36,6 +37,9 @@ namespace {
 
 using Heads = std::initializer_list<std::pair<int, std::string_view>>;
 
+// The report runs on without page breaks; twelve empty lines follow the footer.
+constexpr PaperLayout kPaper{.fillTo = 12};
+
 // A section's title, its column heads (one line, none for the caves) and the double line.
 void printHeading(Printer& p, int titleColumn, std::string_view title, Heads heads) {
   p.advanceToColumn(titleColumn);
@@ -55,6 +59,7 @@ void printHeading(Printer& p, int titleColumn, std::string_view title, Heads hea
 void printGeomorphologyReport(Session& session, const std::string& countryName, int titleColumn,
                               const GeomorphologyReport& report) {
   Printer& p = session.printer;
+  PaperPages pages(p, kPaper);
   p.beginList();
   p.advanceToColumn(titleColumn);
   p.printText("Geo-morphology of " + countryName, true);
@@ -139,7 +144,7 @@ void printGeomorphologyReport(Session& session, const std::string& countryName, 
   p.emptyLines(2);
   p.advanceToColumn(55);
   p.printText(kHardcopyFooter, true);
-  p.emptyLines(12);
+  pages.finish();
   finishPrintout(session.screen, p);
 }
 

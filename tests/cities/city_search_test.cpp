@@ -40,31 +40,40 @@ class CitySearchTest : public SessionTest {
   }
 };
 
-TEST_F(CitySearchTest, NameBeginningAsStoredOrLowerCaseInFileOrder) {
+TEST_F(CitySearchTest, NameBeginningWithCaseAccentsPunctuationAndBlanksFoldedInFileOrder) {
   writeWorld();
+  writeCityFile(4, {{"Switzerland", {{"Z\x81rich", 400}, {"Saint-Gall", 75}}}, {"France", {{"Besan\x87on", 120}}}});
   using V = std::vector<std::string>;
+  const V allPar = {"Parana/Brazil", "Paris/France", "Paraguari/Paraguay", "PARMA/United States"};
+  const V allSan = {"San Sebastian/Spain", "Santander/Spain", "San Jose/United States", "Santa Fe/United States",
+                    "San Jose/Uruguay"};
   const struct {
     std::string entry;
     V found;
   } cases[] = {
-      {"par", {"Parana/Brazil", "Paris/France", "Paraguari/Paraguay", "PARMA/United States"}},
-      {"Par", {"Parana/Brazil", "Paris/France", "Paraguari/Paraguay"}},
-      {"PAR", {"PARMA/United States"}},
-      {"pARIS", {}},
+      {"par", allPar},
+      {"Par", allPar},
+      {"PAR", allPar},
+      {"pARIS", {"Paris/France"}},
       {"aris", {}},
-      {"San ", {"San Sebastian/Spain", "San Jose/United States", "San Jose/Uruguay"}},
-      {"San",
-       {"San Sebastian/Spain", "Santander/Spain", "San Jose/United States", "Santa Fe/United States",
-        "San Jose/Uruguay"}},
-      {"paris ", {"Paris/France"}},
-      {padded("Paris", 26), {"Paris/France"}},
-      {padded("Paris", 27), {}},
-      {"",
-       {"Parana/Brazil", "Sao Paulo/Brazil", "Paris/France", "Pau/France", "Paraguari/Paraguay", "San Sebastian/Spain",
-        "Santander/Spain", "PARMA/United States", "San Jose/United States", "Santa Fe/United States",
-        "San Jose/Uruguay"}},
+      {"zurich", {"Z\x81rich/Switzerland"}},
+      {"Z\x9ARICH", {"Z\x81rich/Switzerland"}},
+      {"besancon", {"Besan\x87on/France"}},
+      {"sao paulo", {"Sao Paulo/Brazil"}},
+      {"saint gall", {"Saint-Gall/Switzerland"}},
+      {"saint-g", {"Saint-Gall/Switzerland"}},
+      {"san  jose", {"San Jose/United States", "San Jose/Uruguay"}},
+      // Blanks at either end of the entry do not count.
+      {"San ", allSan},
+      {"San", allSan},
+      {"  paris ", {"Paris/France"}},
+      {padded("Paris", 27), {"Paris/France"}},
+      {"Parisx", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(hits(CityQuery::nameBeginning(c.entry)), c.found) << '"' << c.entry << '"';
+  // An empty entry, or one that folds to nothing, lists every city.
+  for (const std::string entry : {"", "   ", "..."})
+    EXPECT_EQ(hits(CityQuery::nameBeginning(entry)).size(), 14u) << entry;
 }
 
 TEST_F(CitySearchTest, ModeQuestionTakesTheNumericValue) {
@@ -122,7 +131,7 @@ TEST_F(CitySearchTest, OnlyYAsksAgain) {
   EXPECT_EQ(shownNames(atRead(4), 3, 3), std::vector<std::string>{"Pau"});
 }
 
-TEST_F(CitySearchTest, TwentyTwoHitsAPageThenTheListScrollsOn) {
+TEST_F(CitySearchTest, TwentyTwoHitsAPageThenTheNextPageStartsOnACleanRegion) {
   writeCityFile(2, {{"Chad", numberedCities(23)}});
   type({"", "city", "", ""});
   search();
@@ -130,21 +139,29 @@ TEST_F(CitySearchTest, TwentyTwoHitsAPageThenTheListScrollsOn) {
   const auto& pause = atRead(2);
   EXPECT_EQ(trimRight(row(pause, 3, 6, 26)), "City 001");
   EXPECT_EQ(trimRight(row(pause, 24, 6, 26)), "City 022");
-  EXPECT_EQ(row(pause, 25, 31, 18), "<──╜ for next page");
-  EXPECT_EQ(cellAt(pause, 25, 31).fg, 0);
-  EXPECT_EQ(pause.cursorColumn, 49);
-  // Not cleared: four scrolls later the prompt stands above the 23rd hit.
+  EXPECT_EQ(row(pause, 25, 25, 30), "[E]scape    <──╜ for next page");
+  EXPECT_EQ(cellAt(pause, 25, 25).fg, 0);
+  EXPECT_EQ(pause.cursorColumn, 55);
+  // The prompt went with the page: the 23rd hit opens a cleared region.
   const auto& end = atRead(3);
-  EXPECT_EQ(trimRight(row(end, 3, 6, 26)), "City 005");
-  EXPECT_EQ(trimRight(row(end, 20, 6, 26)), "City 022");
-  EXPECT_EQ(trimRight(row(end, 21)), std::string(30, ' ') + "<──╜ for next page");
-  EXPECT_EQ(trimRight(row(end, 22, 6, 26)), "City 023");
+  EXPECT_EQ(trimRight(row(end, 3, 6, 26)), "City 023");
+  for (int r = 6; r <= 25; ++r) EXPECT_EQ(row(end, r).find("next page"), std::string::npos) << r;
+  EXPECT_EQ(trimRight(row(end, 5)), kEndOfList);
+}
+
+TEST_F(CitySearchTest, TwentyTwoHitsExactlyEndWithoutAPageWait) {
+  writeCityFile(2, {{"Chad", numberedCities(22)}});
+  type({"", "city", ""});
+  search();
+  ASSERT_EQ(terminal_.reads.size(), 3u);
+  const auto& end = atRead(2);
+  EXPECT_EQ(trimRight(row(end, 22, 6, 26)), "City 022");
   EXPECT_EQ(trimRight(row(end, 24)), kEndOfList);
 }
 
 TEST_F(CitySearchTest, NothingFoundShowsTheHintUnderTheEndOfList) {
   writeWorld();
-  for (const std::string& entry : {std::string("zzz"), padded("Paris", 27)}) {
+  for (const std::string& entry : {std::string("zzz"), padded("Paris", 26) + "x"}) {
     terminal_.reads.clear();
     type({"", entry, ""});
     search();
@@ -191,8 +208,9 @@ TEST_F(CitySearchTest, ListModeThresholdsAndCountLine) {
       EXPECT_EQ(shownNames(shot, 3, 2 + k), c.found) << c.entry;
     }
     EXPECT_EQ(trimRight(row(shot, 4 + k)), kEndOfList) << c.entry;
+    const std::string count = std::to_string(k) + (k == 1 ? " city has" : " cities have");
     EXPECT_EQ(trimRight(row(shot, 6 + k)),
-              std::string(14, ' ') + " " + std::to_string(k) + " Cities have a population of at least " + c.threshold)
+              std::string(14, ' ') + " " + count + " a population of at least " + c.threshold)
         << c.entry;
     EXPECT_EQ(row(shot, 7 + k, 1, static_cast<int>(kListAgain.size())), kListAgain) << c.entry;
   }
@@ -211,7 +229,8 @@ TEST_F(CitySearchTest, PrintedListPagesOf66LinesAndReturnsToTheMenu) {
   type({"2", "", "", "", "", "", "", "P", ""});
   search();
   ASSERT_EQ(terminal_.reads.size(), 9u);  // no question after the printout
-  EXPECT_EQ(trimRight(row(atRead(8), 25)), "                          Ready Printer and  <──╜");
+  // After five cleared pages, the last ten hits, the end, the count and the question stand on rows 3 to 17.
+  EXPECT_EQ(trimRight(row(atRead(8), 18)), "                          Ready Printer and  <──╜");
   EXPECT_EQ(screen_.viewportTop(), 1);
 
   const auto& lines = printed();
@@ -232,6 +251,18 @@ TEST_F(CitySearchTest, PrintedListPagesOf66LinesAndReturnsToTheMenu) {
   EXPECT_EQ(lines[141], "");
   EXPECT_EQ(lines[142], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
   for (std::size_t i = 143; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
+}
+
+TEST_F(CitySearchTest, PrintedListWhoseHitsFillThePageEndsOnIt) {
+  writeCityFile(2, {{"Chad", numberedCities(55)}});
+  type({"2", "", "", "", "P", ""});
+  search();
+  const auto& lines = printed();
+  // 3 heading lines and 55 hits, then the count and the footer: one page of 66.
+  ASSERT_EQ(lines.size(), 66u);
+  EXPECT_EQ(lines[57].substr(0, 13), "     City 055");
+  EXPECT_EQ(lines[59], std::string(14, ' ') + " 55 cities have a population of at least      0,000");
+  EXPECT_EQ(lines[61], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
 }
 
 TEST_F(CitySearchTest, PrintedListOfNothingIsOnePageOf66Lines) {

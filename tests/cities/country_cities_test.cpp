@@ -98,18 +98,41 @@ TEST(RankByPopulation, SortsOnlyTheFirstKPlacesAndLeavesTiesAsItsExchangesDo) {
   EXPECT_EQ(populations, (std::vector<float>{3, 2, 2, 1, 9}));
 }
 
-TEST_F(CountryCitiesTest, TwentyTwoCitiesPauseThenOfferOverAnEmptyArea) {
+TEST_F(CountryCitiesTest, TwentyTwoCitiesFillThePageAndTheOfferStandsBelowIt) {
   writeCityFile(2, {{"Chad", numberedCities(22)}});
+  type({"", ""});
+  list();
+  ASSERT_EQ(terminal_.reads.size(), 2u);  // no page wait before the offer
+  const auto& offer = atRead(1);
+  EXPECT_EQ(trimRight(row(offer, 3, 8, 26)), "City 001");
+  EXPECT_EQ(trimRight(row(offer, 24, 8, 26)), "City 022");
+  EXPECT_EQ(row(offer, 1, 30, 17), " 22 cities listed");
+  EXPECT_EQ(trimRight(row(offer, 25)), std::string(20, ' ') + "[P]rint this list        <──╜ for menu");
+}
+
+TEST_F(CountryCitiesTest, TwentyThreeCitiesPauseWithTheEscapeWait) {
+  writeCityFile(2, {{"Chad", numberedCities(23)}});
   type({"", "", ""});
   list();
   const auto& pause = atRead(1);
-  EXPECT_EQ(trimRight(row(pause, 3, 8, 26)), "City 001");
   EXPECT_EQ(trimRight(row(pause, 24, 8, 26)), "City 022");
   EXPECT_EQ(row(pause, 25, 25, 30), "[E]scape    <──╜  to continue ");
-  const auto& offer = atRead(2);
-  for (int r = 3; r <= 23; ++r) EXPECT_EQ(trimRight(row(offer, r)), "") << r;
-  EXPECT_EQ(row(offer, 1, 30, 17), " 22 cities listed");
-  EXPECT_EQ(trimRight(row(offer, 24)), std::string(20, ' ') + "[P]rint this list        <──╜ for menu");
+  EXPECT_EQ(trimRight(row(atRead(2), 3, 8, 26)), "City 023");
+  EXPECT_EQ(trimRight(row(atRead(2), 24)), std::string(20, ' ') + "[P]rint this list        <──╜ for menu");
+}
+
+TEST_F(CountryCitiesTest, CountsSayCityForOneAndGroupThousands) {
+  const struct {
+    int cities;
+    std::string shown;
+  } cases[] = {{1, " 1 city listed  "}, {2, " 2 cities listed"}, {1234, " 1,234 cities listed"}};
+  for (const auto& c : cases) {
+    terminal_.reads.clear();
+    writeCityFile(2, {{"Chad", numberedCities(c.cities)}});
+    type({"", "E", "E"});
+    list();
+    EXPECT_EQ(row(atRead(1), 1, 30, static_cast<int>(c.shown.size())), c.shown) << c.cities;
+  }
 }
 
 TEST_F(CountryCitiesTest, EscapeAtAPauseEndsWithoutTheOfferAndAnyOtherReplyGoesOn) {
@@ -211,6 +234,19 @@ TEST_F(CountryCitiesTest, RankingHasNoLimitOf625) {
   // 31 full pages; the last holds ranks 683 to 700.
   EXPECT_EQ(row(offer, 3, 1, 16), " 683   City 683 ");
   EXPECT_EQ(row(offer, 20, 1, 67), " 700   " + padded("City 700", 50) + "     1,000");
+}
+
+TEST_F(CountryCitiesTest, PrintoutWhoseRowsFillThePageEndsOnItWithTheFooter) {
+  writeCityFile(2, {{"Chad", numberedCities(53)}});
+  type({"", "", "", "p", "", ""});
+  list();
+  const auto& lines = printed();
+  // 4 heading lines and 53 rows fill the page's 57 lines; the footer closes it.
+  ASSERT_EQ(lines.size(), 65u);
+  EXPECT_EQ(lines[56].substr(0, 15), " 53    City 053");
+  EXPECT_EQ(lines[57], "");
+  EXPECT_EQ(lines[58], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  for (std::size_t i = 59; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
 TEST_F(CountryCitiesTest, PrintoutPagesOf66LinesWithHeadingAndFooter) {

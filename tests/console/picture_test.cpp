@@ -57,6 +57,14 @@ TEST(FormatFree, SignPlaceDigitsAndBlank) {
   EXPECT_EQ(formatFree(0), " 0 ");
 }
 
+TEST(FormatCount, WholeGroupedAndWithoutBlanks) {
+  EXPECT_EQ(formatCount(0), "0");
+  EXPECT_EQ(formatCount(1), "1");
+  EXPECT_EQ(formatCount(999), "999");
+  EXPECT_EQ(formatCount(1000), "1,000");
+  EXPECT_EQ(formatCount(1234567), "1,234,567");
+}
+
 TEST(NumericValue, LeadingNumberOrZero) {
   const std::pair<const char*, double> cases[] = {
       {"", 0},    {"1", 1},  {" 1", 1},   {"01", 1},        {"1.0", 1}, {"1abc", 1},    {"1.5", 1.5}, {"abc", 0},

@@ -68,20 +68,25 @@ TEST_F(CapitalsTest, HeadingsAndTheLeftColumnOfTwentyTwo) {
   EXPECT_EQ(screen_.foreground(), 15);
 }
 
-TEST_F(CapitalsTest, FortyFourEndOnAPauseAndAnEmptyPage) {
+TEST_F(CapitalsTest, FortyFourFillAPageAndTheClosingQuestionStandsUnderIt) {
   writeCountries(44);
+  type({""});
+  run([&] { listCountriesAndCapitals(session_); });
+  ASSERT_EQ(terminal_.reads.size(), 1u);  // no page wait, no empty page
+  const auto& prompt = atRead(0);
+  EXPECT_EQ(at(prompt, 3, 40), entry(23));
+  EXPECT_EQ(at(prompt, 24, 40), entry(44));
+  EXPECT_EQ(row(prompt, 25, 13, 12), "[L]ist again");
+}
+
+TEST_F(CapitalsTest, FortyFiveWaitWithTheEscapePrompt) {
+  writeCountries(45);
   type({"", ""});
   run([&] { listCountriesAndCapitals(session_); });
   ASSERT_EQ(terminal_.reads.size(), 2u);
-  const auto& pause = atRead(0);
-  EXPECT_EQ(at(pause, 3, 40), entry(23));
-  EXPECT_EQ(at(pause, 24, 40), entry(44));
-  EXPECT_EQ(row(pause, 25, 30, 20), "  <──╜  to continue ");
-  const auto& prompt = atRead(1);
-  EXPECT_TRUE(emptyFrom(prompt, 1));
-  EXPECT_TRUE(emptyFrom(prompt, 40));
-  EXPECT_EQ(row(prompt, 1, 3, 16), "Country, Capital");
-  EXPECT_EQ(row(prompt, 25, 13, 12), "[L]ist again");
+  EXPECT_EQ(row(atRead(0), 25, 25, 30), "[E]scape    <──╜  to continue ");
+  EXPECT_EQ(at(atRead(1), 3, 1), entry(45));
+  EXPECT_TRUE(emptyFrom(atRead(1), 40));
 }
 
 TEST_F(CapitalsTest, PagesGoOnInTheSameRhythmPastTwoHundredTwenty) {
@@ -120,8 +125,9 @@ TEST_F(CapitalsTest, TwoHundredThirteenPrintAsOneHundredSevenPairedLines) {
   EXPECT_EQ(row(atRead(5), 25, 12, 55), "              Ready printer and <──╜                   ");
 
   const auto& lines = printed();
-  // 3 header lines, 53 entries, 11 empty; 54 entries, 11 empty; footer and 67 empty.
-  ASSERT_EQ(lines.size(), 3u + 53 + 11 + 54 + 11 + 2 + 67);
+  // 3 header lines, 53 entries, 11 empty; 54 entries that fill the page, whose end
+  // takes the footer and 13 empty lines: no page of its own.
+  ASSERT_EQ(lines.size(), 3u + 53 + 11 + 54 + 2 + 13);
   EXPECT_EQ(lines[0], std::string(19, ' ') + "Countries  and  Capitals  of  the  World");
   EXPECT_EQ(lines[1], cp437ToUtf8(std::string(80, '\xCD')));
   EXPECT_EQ(lines[2], "");
@@ -132,10 +138,9 @@ TEST_F(CapitalsTest, TwoHundredThirteenPrintAsOneHundredSevenPairedLines) {
   EXPECT_EQ(lines[119], entry(106) + std::string(21, ' ') + entry(213));
   // Line 107: its right-hand place lies past the end of the file and stays empty.
   EXPECT_EQ(lines[120], entry(107));
-  for (std::size_t i = 121; i < 132; ++i) EXPECT_EQ(lines[i], "") << i;
-  EXPECT_EQ(lines[132], "");
-  EXPECT_EQ(lines[133], kFooter);
-  for (std::size_t i = 134; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
+  EXPECT_EQ(lines[121], "");
+  EXPECT_EQ(lines[122], kFooter);
+  for (std::size_t i = 123; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
 TEST_F(CapitalsTest, EveryRecordOfALongerFileIsPrintedOnce) {
@@ -182,19 +187,26 @@ TEST_F(CapitalsTest, AnEmptyFilePrintsHeaderAndFooterOnly) {
   for (std::size_t i = 5; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
-TEST_F(CapitalsTest, ALongLeftEntryPushesTheRightOneToTheNextLine) {
-  CountryRecord left, right;
-  left.name = "Federated Long Name State";  // 25
-  left.capital = "Very Long Capital C";     // 19: entry of 46 characters
-  right.name = "Short";
-  right.capital = "Town";
-  writeRecords("vornadat.70A", {left.encode(), right.encode()});
+TEST_F(CapitalsTest, EntriesTooWideForTheirColumnEndInAPoint) {
+  const auto make = [](std::string name, std::string capital) {
+    CountryRecord c;
+    c.name = std::move(name);
+    c.capital = std::move(capital);
+    return c.encode();
+  };
+  // 39 characters, one more than the left column holds before its blank, and 46.
+  writeRecords("vornadat.70A", {make("Saint Pierre and Miquelon", "Saint-Pierre"), make("Short", "Town"),
+                                make("Federated Long Name State", "Very Long Capital C"), make("Tiny", "Cap")});
   type({"p", ""});
   run([&] { listCountriesAndCapitals(session_); });
+  const auto& shot = atRead(0);
+  EXPECT_EQ(row(shot, 3, 1, 40), "Saint Pierre and Miquelon, Saint-Pier.  ");
+  EXPECT_EQ(row(shot, 5, 1, 40), "Federated Long Name State, Very Long.   ");
   const auto& lines = printed();
   ASSERT_GE(lines.size(), 5u);
-  EXPECT_EQ(lines[3], "Federated Long Name State, Very Long Capital C");
-  EXPECT_EQ(lines[4], std::string(39, ' ') + "Short, Town");
+  // Record r pairs with r + 2; the right-hand column ends at column 80.
+  EXPECT_EQ(lines[3], "Saint Pierre and Miquelon, Saint-Pier. Federated Long Name State, Very Long Cap.");
+  EXPECT_EQ(lines[4], "Short, Town" + std::string(28, ' ') + "Tiny, Cap");
 }
 
 TEST_F(CapitalsTest, PrintingReturnsStraightToTheMenu) {

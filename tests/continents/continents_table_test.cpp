@@ -113,16 +113,18 @@ TEST_F(ContinentsTest, ANumberSelectsItsContinentInFileOrder) {
   struct Case {
     std::string typed, title;
     std::vector<std::string> names;
+    std::string message;  // in place of the rows when nothing is listed
   };
   const std::vector<Case> cases = {
-      {"3", "Europe", {"C3", "C103", "C111"}},
-      {"4", "Asia", {"C4", "C104", "C111"}},
-      {"7", "Antarctica", {"C7", "C107"}},
-      {"1", "North  America", {"C1"}},
-      {" 8x", "Oceania", {"C8"}},
-      {"9", "9", {}},
-      {"11", "11", {"C111"}},
-      {"3.5", "3.5", {}},
+      {"3", "Europe", {"C3", "C103", "C111"}, ""},
+      {"4", "Asia", {"C4", "C104", "C111"}, ""},
+      {"7", "Antarctica", {"C7", "C107"}, ""},
+      {"1", "North  America", {"C1"}, ""},
+      {" 8x", "Oceania", {"C8"}, ""},
+      {"2", "South  America", {}, "No countries are listed for South America."},
+      {"9", "9", {}, "No continent has the number 9."},
+      {"11", "11", {"C111"}, ""},
+      {"3.5", "3.5", {}, "No continent has the number 3.5."},
   };
   for (const Case& c : cases) {
     terminal_.reads.clear();
@@ -131,7 +133,13 @@ TEST_F(ContinentsTest, ANumberSelectsItsContinentInFileOrder) {
     ASSERT_EQ(terminal_.reads.size(), 3u) << c.typed;
     const auto& list = atRead(1);
     EXPECT_EQ(row(list, 1), placed({{22, "    Countries of " + c.title}})) << c.typed;
-    EXPECT_EQ(listedNames(list), c.names) << c.typed;
+    if (c.message.empty()) {
+      EXPECT_EQ(listedNames(list), c.names) << c.typed;
+    } else {
+      // One line and the way back: no closing question, nothing to print.
+      EXPECT_EQ(trimRight(row(list, 5)), "  " + c.message) << c.typed;
+      EXPECT_EQ(row(list, 25, 30, 20), "  <──╜  to continue ") << c.typed;
+    }
     // Any other letter than L or P goes back to the table, not to the main menu.
     EXPECT_EQ(row(atRead(2), 3, 33, 11), "CONTINENTS:") << c.typed;
   }
@@ -152,24 +160,30 @@ TEST_F(ContinentsTest, ListRowsAndHeadingsStandInTheirColumns) {
   EXPECT_EQ(shot.cursorColumn, 11 + 58);
 }
 
-TEST_F(ContinentsTest, TwentyOneRowsFillAPageAndPauseBeforeThePrompt) {
+TEST_F(ContinentsTest, TwentyOneRowsFillAPageWithoutAPauseAndTwentyTwoPause) {
   std::vector<std::string> records;
   for (int i = 1; i <= 22; ++i) records.push_back(country("N" + std::to_string(i), "x", 5));
-  for (int count : {21, 22}) {
-    writeRecords("vornadat.70A", std::vector<std::string>(records.begin(), records.begin() + count));
-    terminal_.reads.clear();
-    type({"5", "", "", ""});
-    run([&] { showContinentsTable(session_); });
-    ASSERT_EQ(terminal_.reads.size(), 4u);
-    const auto& pause = atRead(1);
-    EXPECT_EQ(row(pause, 4, 3, 2), "N1");
-    EXPECT_EQ(row(pause, 24, 3, 3), "N21");
-    EXPECT_EQ(row(pause, 25, 30, 20), "  <──╜  to continue ");
-    const auto& prompt = atRead(2);
-    EXPECT_EQ(row(prompt, 1, 22, 23), "    Countries of Africa");
-    EXPECT_EQ(listedNames(prompt), count == 21 ? std::vector<std::string>{} : std::vector<std::string>{"N22"});
-    EXPECT_EQ(row(prompt, 25, 12, 12), "[L]ist again");
-  }
+  writeRecords("vornadat.70A", std::vector<std::string>(records.begin(), records.begin() + 21));
+  type({"5", "", ""});
+  run([&] { showContinentsTable(session_); });
+  ASSERT_EQ(terminal_.reads.size(), 3u);
+  const auto& full = atRead(1);
+  EXPECT_EQ(row(full, 4, 3, 2), "N1");
+  EXPECT_EQ(row(full, 24, 3, 3), "N21");
+  EXPECT_EQ(row(full, 25, 12, 12), "[L]ist again");
+
+  writeRecords("vornadat.70A", records);
+  terminal_.reads.clear();
+  type({"5", "", "", ""});
+  run([&] { showContinentsTable(session_); });
+  ASSERT_EQ(terminal_.reads.size(), 4u);
+  const auto& pause = atRead(1);
+  EXPECT_EQ(row(pause, 24, 3, 3), "N21");
+  EXPECT_EQ(row(pause, 25, 25, 30), "[E]scape    <──╜  to continue ");
+  const auto& prompt = atRead(2);
+  EXPECT_EQ(row(prompt, 1, 22, 23), "    Countries of Africa");
+  EXPECT_EQ(listedNames(prompt), std::vector<std::string>{"N22"});
+  EXPECT_EQ(row(prompt, 25, 12, 12), "[L]ist again");
 }
 
 // Runs a hook when a given line is about to be read, so a test can change the files
@@ -258,15 +272,16 @@ TEST_F(ContinentsTest, PrintoutPagesHoldFiftyFiveLinesAndElevenEmpty) {
   for (std::size_t i = 77; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
-TEST_F(ContinentsTest, PrintoutPageBreakOnTheLastEntryStillEndsWithAFooterPage) {
+TEST_F(ContinentsTest, PrintoutWhoseRowsFillThePageEndsOnItWithTheFooter) {
   writeRecords("vornadat.70A", europe(51));
   type({"3", "", "", "p", "", ""});
   run([&] { showContinentsTable(session_); });
   const auto& lines = printed();
-  ASSERT_EQ(lines.size(), 66u + 65u);
+  ASSERT_EQ(lines.size(), 65u);
   EXPECT_EQ(lines[54].substr(0, 5), "  E51");
-  EXPECT_EQ(lines[66], "");
-  EXPECT_EQ(lines[67], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[55], "");
+  EXPECT_EQ(lines[56], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  for (std::size_t i = 57; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
 // Notes what the screen shows on rows 24 and 25 as each printed line goes out.

@@ -5,6 +5,7 @@
 
 #include "console/cp437.h"
 #include "countries/country_record.h"
+#include "countries/name_records.h"
 #include "support/test_support.h"
 
 namespace vorna {
@@ -29,7 +30,8 @@ class ComparisonTest : public SessionTest {
     writeRecords("vornadat.70A", {country("Alpha", 500, 1000),  // 500,000 persons, 500 a sq.mi.
                                   country("Beta", 2000, 250),   // 2,000,000 persons, 8,000 a sq.mi.
                                   country("Dense", 150, 1),     // 150,000 a sq.mi.
-                                  country("Empty", 10, 0)});
+                                  country("Empty", 10, 0), country("Widest country name here!", 10, 100)});
+    writeRecords("Index2.700", {AliasRecord{"Gamma", "Alpha"}.encode()});
   }
   // The screen at the closing prompt after comparing the two typed names.
   const ScriptedTerminal::Snapshot& compare(const std::string& first, const std::string& second) {
@@ -103,28 +105,32 @@ TEST_F(ComparisonTest, TheSameCountryTwiceIsAHundredPercentWithoutLabels) {
     for (int r : {7, 10, 13}) EXPECT_EQ(ratioPlace(shot, r, base), "       100.00%            ") << r << " " << base;
 }
 
-TEST_F(ComparisonTest, TheNameIsCentredOnTheKeyLength) {
+TEST_F(ComparisonTest, TheFullStoredNameIsCentredWhateverWasTyped) {
   struct Case {
     std::string typed;
     int column;
     std::string shown;
   };
   const std::vector<Case> cases = {
-      {"", 38, " A"},            // an empty entry is record 1
-      {"Alph", 36, " Alpha"},    // 12 − 2 + 26
-      {"alp", 37, " Alph"},      // 36.5: the half goes up
-      {"Alpha", 36, " Alpha "},  // 35.5
-      {"Alpha                    ", 26, " Alpha                    "},
+      {"Alph", 36, " Alpha "},  // 12 − 5/2 + 26 = 35.5: the half goes up
+      {"alp", 36, " Alpha "},
+      {"ALPHA", 36, " Alpha "},
+      {"  alpha. ", 36, " Alpha "},
+      {"Alpha                    ", 36, " Alpha "},
+      {"Gamma", 36, " Alpha "},  // an alias compares the listed country
+      {"Wide", 26, " Widest country name here!"},
   };
   for (const Case& c : cases) {
     terminal_.reads.clear();
     const auto& shot = compare(c.typed, "Beta");
     EXPECT_EQ(row(shot, 3, c.column, static_cast<int>(c.shown.size())), c.shown) << '"' << c.typed << '"';
-    EXPECT_EQ(cellAt(shot, 3, c.column - 1).bg, 3) << c.typed;
+    if (c.column > 26) {
+      EXPECT_EQ(cellAt(shot, 3, c.column - 1).bg, 3) << c.typed;
+    }
     EXPECT_EQ(cellAt(shot, 3, c.column).bg, 4) << c.typed;
     EXPECT_EQ(cellAt(shot, 3, c.column + static_cast<int>(c.shown.size())).bg, 3) << c.typed;
-    EXPECT_EQ(row(shot, 6, 26, 26), "            1,000.0       ") << c.typed;
   }
+  EXPECT_EQ(row(atRead(2), 6, 26, 26), "              100.0       ");
 }
 
 TEST_F(ComparisonTest, ADensityOverAHundredThousandOverflowsItsPicture) {
@@ -132,10 +138,14 @@ TEST_F(ComparisonTest, ADensityOverAHundredThousandOverflowsItsPicture) {
   EXPECT_EQ(row(shot, 12, 26, 28), "        %150,000.00         ");
 }
 
-TEST_F(ComparisonTest, ASideThatMatchedNothingLeavesTheRatiosBlank) {
-  const auto& shot = compare("aLPHA", "Beta");
-  // Nothing on the left, no tone for it; the right side is shown as usual.
-  EXPECT_EQ(row(shot, 3, 26, 26), std::string(26, ' '));
+TEST_F(ComparisonTest, ASideThatMatchedNothingSaysSoAndLeavesTheRatiosBlank) {
+  const auto& shot = compare("xyzzy", "Beta");
+  // " No listing under xyzzy " is 24 wide: from 12 − 11 + 26 = 27, with no figures and no tone.
+  EXPECT_EQ(row(shot, 3, 26, 26), "  No listing under xyzzy  ");
+  EXPECT_EQ(cellAt(shot, 3, 26).bg, 3);
+  EXPECT_EQ(cellAt(shot, 3, 27), (Cell{' ', 0, 4}));
+  EXPECT_EQ(cellAt(shot, 3, 50).bg, 4);
+  EXPECT_EQ(cellAt(shot, 3, 51).bg, 3);
   EXPECT_EQ(cellAt(shot, 6, 30).bg, 3);
   EXPECT_EQ(row(shot, 6, 26, 26), std::string(26, ' '));
   EXPECT_EQ(row(shot, 6, 54, 26), "              250.0       ");
@@ -145,6 +155,21 @@ TEST_F(ComparisonTest, ASideThatMatchedNothingLeavesTheRatiosBlank) {
       EXPECT_EQ(cellAt(shot, r, base).bg, 3) << r << " " << base;
     }
   EXPECT_EQ(terminal_.tones.size(), 2u);
+
+  // A long entry is cut to the column; empty, blank and punctuation entries find nothing.
+  const struct {
+    std::string typed, shown;
+  } cases[] = {
+      {std::string(255, 'q'), " No listing under qqqqqqqq"},
+      {"", "     No listing under     "},
+      {"   ", "   No listing under       "},
+      {"...", "   No listing under ...   "},
+      {"7", "    No listing under 7    "},
+  };
+  for (const auto& c : cases) {
+    terminal_.reads.clear();
+    EXPECT_EQ(row(compare(c.typed, "Beta"), 3, 26, 26), c.shown) << '"' << c.typed << '"';
+  }
 }
 
 TEST_F(ComparisonTest, AZeroDivisorLeavesItsRatioBlank) {
@@ -163,10 +188,10 @@ TEST_F(ComparisonTest, AZeroDivisorLeavesItsRatioBlank) {
 
 TEST_F(ComparisonTest, OnlyRAtTheClosingPromptReturns) {
   // "r" at a name prompt is a name; anything but R at the end starts afresh.
-  type({"r", "Alpha", "again", "", "", "R"});
+  type({"r", "Alpha", "again", "alpha", "ALPHA", "R"});
   run([&] { compareCountries(session_); });
   ASSERT_EQ(terminal_.reads.size(), 6u);
-  EXPECT_EQ(row(atRead(2), 3, 26, 26), std::string(26, ' '));
+  EXPECT_EQ(row(atRead(2), 3, 26, 26), "    No listing under r    ");
   const auto& fresh = atRead(3);
   EXPECT_EQ(row(fresh, 3, 54, 26), std::string(26, ' '));
   EXPECT_EQ(row(fresh, 7, 54, 26), kNoRatio);

@@ -1,5 +1,7 @@
-// The lookup: case and prefix rules over the three files, and the messages it leaves.
-#include "countries/lookup.h"
+// The lookup: the folded comparison, the order of outcomes over the three files, and what it shows.
+#include "countries/lookup_screen.h"
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,14 +25,15 @@ class LookupTest : public SessionTest {
   // What the lookup alone makes of a typed name.
   LookupOutcome outcomeOf(const std::string& typed) {
     current_ = {};
-    return lookUpCountry(screen_, typed, current_);
+    return lookUpCountry(screen_, typed, current_).outcome;
   }
   CurrentCountry current_;
 };
 
-TEST_F(LookupTest, TypedNameMatchesAsStoredInCapitalsOrInSmallLettersOnly) {
-  writeRecords("vornadat.70A",
-               {sampleCountry("Germany").encode(), sampleCountry("France").encode(), sampleCountry("Chad").encode()});
+TEST_F(LookupTest, CaseAccentsPunctuationAndOuterBlanksNeverMatter) {
+  writeRecords("vornadat.70A", {sampleCountry("Germany").encode(), sampleCountry("France").encode(),
+                                sampleCountry("Chad").encode(), sampleCountry("C\x93te d'Ivoire").encode(),
+                                sampleCountry("Guinea-Bissau").encode(), sampleCountry("Saint Lucia").encode()});
   struct Case {
     const char* typed;
     std::size_t record;  // 0: not found
@@ -39,20 +42,28 @@ TEST_F(LookupTest, TypedNameMatchesAsStoredInCapitalsOrInSmallLettersOnly) {
       {"France", 2},
       {"FRANCE", 2},
       {"france", 2},
+      {"fRANCE", 2},
       {"Fra", 2},
-      {"FRA", 2},
-      {"fra", 2},
       {"F", 2},
-      {"f", 2},
-      {"fRANCE", 0},
-      {"FRance", 0},
-      {"Frx", 0},
+      {"  france", 2},
+      {"france  ", 2},
       {"Frances", 0},
-      // Blanks count: the stored name is filled with blanks to 25 characters.
+      {"Frx", 0},
       {"Chad ", 3},
-      {"Chad    ", 3},
-      {"Cha ", 0},
-      {" Chad", 0},
+      {" Chad", 3},
+      {"Cha ", 3},
+      {"cote d'ivoire", 4},
+      {"COTE DIVOIRE", 4},
+      {"C\x93TE", 4},
+      {"guinea bissau", 5},
+      {"Guinea - Bissau", 5},
+      {"st lucia", 6},
+      {"St. Lucia", 6},
+      {"ST.LU", 0},
+      {"saint", 6},
+      {"", 0},
+      {"   ", 0},
+      {".'-", 0},
   };
   for (const Case& c : cases) {
     const LookupOutcome outcome = outcomeOf(c.typed);
@@ -72,12 +83,12 @@ TEST_F(LookupTest, FoundCountryBecomesCurrentWithItsWholeStoredName) {
   EXPECT_EQ(current_.name, "Atlantis");
 }
 
-TEST_F(LookupTest, FirstMatchInFileOrderWins) {
+TEST_F(LookupTest, AWholeNameBeatsAnEarlierBeginning) {
   writeRecords("vornadat.70A", {sampleCountry("Nigeria").encode(), sampleCountry("Niger").encode()});
   ASSERT_EQ(outcomeOf("Niger"), LookupOutcome::Found);
-  EXPECT_EQ(current_.recordNumber, 1u);
-  ASSERT_EQ(outcomeOf("Niger "), LookupOutcome::Found);
   EXPECT_EQ(current_.recordNumber, 2u);
+  ASSERT_EQ(outcomeOf("nige"), LookupOutcome::Found);
+  EXPECT_EQ(current_.recordNumber, 1u);
 }
 
 TEST_F(LookupTest, ThirtyTypedCharactersCompareByTheirFirst25) {
@@ -98,24 +109,148 @@ TEST_F(LookupTest, CountryBeatsAliasAndIndex) {
   EXPECT_EQ(outcomeOf("France"), LookupOutcome::Found);
 }
 
-TEST_F(LookupTest, IndexAndAliasEntriesMatchAsStoredOrInSmallLettersOnly) {
-  writeRecords("vornadat.70A", {sampleCountry("France").encode()});
-  writeRecords("Index.70A", {IndexRecord{"French Guiana", "note"}.encode()});
-  writeRecords("Index2.700", {AliasRecord{"Holland", "Netherlands"}.encode()});
-  struct Case {
-    const char* typed;
+// A small world in which every step of the lookup has something to find.
+class LookupOrderTest : public LookupTest {
+ protected:
+  LookupOrderTest() {
+    auto capital = [](const std::string& name, std::string city) {
+      CountryRecord c = sampleCountry(name);
+      c.capital = std::move(city);
+      return c.encode();
+    };
+    writeRecords("vornadat.70A",
+                 {capital("Bolivia", "La Paz/ Sucre"), capital("France", "Paris"), capital("Nepal", "Kathmandu"),
+                  capital("Netherlands", "Amsterdam"), capital("Nigeria", "Abuja"), capital("Niger", "Niamey"),
+                  capital("Saharawi Republic", "Tifariti"), capital("Ukraine", "Kyiv"),
+                  capital("United Arab Emirates", "Abu Dhabi"), capital("United Kingdom", "London"),
+                  capital("United States", "Washington, D.C.")});
+    writeRecords("Index2.700",
+                 {AliasRecord{"UK", "United Kingdom"}.encode(), AliasRecord{"US", "United States"}.encode(),
+                  AliasRecord{"Holland", "Netherlands"}.encode(), AliasRecord{"Nederland", "Netherlands"}.encode(),
+                  AliasRecord{"Gaul", "Atlantis"}.encode()});
+    writeRecords("Index.70A", {IndexRecord{"Sahara", "a desert"}.encode(), IndexRecord{"USSR", "a union"}.encode()});
+  }
+  struct Expected {
     LookupOutcome outcome;
+    std::string shown;  // Found: the country; IndexEntry and AliasEntry: the entry's name
+    std::string note;   // Found: the note; NotListed: the suggestions joined by "|"
   };
-  const Case cases[] = {
-      {"French G", LookupOutcome::IndexEntry}, {"french guiana", LookupOutcome::IndexEntry},
-      {"FRENCH G", LookupOutcome::NotListed},  {"French Guiana ", LookupOutcome::IndexEntry},
-      {"Holl", LookupOutcome::AliasEntry},     {"holland", LookupOutcome::AliasEntry},
-      {"HOLLAND", LookupOutcome::NotListed},   {"hOLLAND", LookupOutcome::NotListed},
+  Expected lookedUp(const std::string& typed) {
+    const LookupResult r = findCountryName(readNameTables(), typed);
+    std::string suggestions;
+    for (const std::string& s : r.suggestions) suggestions += (suggestions.empty() ? "" : "|") + s;
+    switch (r.outcome) {
+      case LookupOutcome::Found:
+        return {r.outcome, trimRight(r.country.name), r.note};
+      case LookupOutcome::IndexEntry:
+        return {r.outcome, trimRight(r.indexEntry.entryName), ""};
+      case LookupOutcome::AliasEntry:
+        return {r.outcome, trimRight(r.aliasEntry.alias), ""};
+      case LookupOutcome::NotListed:
+        break;
+    }
+    return {r.outcome, "", suggestions};
+  }
+};
+
+TEST_F(LookupOrderTest, WholeNamesThenBeginningsThenCapitalsThenSuggestions) {
+  using O = LookupOutcome;
+  const struct {
+    const char* typed;
+    Expected expected;
+  } cases[] = {
+      // A whole name: country file, then alias, then index, before any beginning.
+      {"Niger", {O::Found, "Niger", ""}},
+      {"UK", {O::Found, "United Kingdom", "UK is listed as United Kingdom"}},
+      {"u.s.", {O::Found, "United States", "US is listed as United States"}},
+      {"sahara", {O::IndexEntry, "Sahara", ""}},
+      {"USSR", {O::IndexEntry, "USSR", ""}},
+      // Beginnings in the same order; a shared one names the others.
+      {"ukr", {O::Found, "Ukraine", ""}},
+      {"united", {O::Found, "United Arab Emirates", "also: United Kingdom, United States (type more letters)"}},
+      {"nige", {O::Found, "Nigeria", "also: Niger (type more letters)"}},
+      {"holl", {O::Found, "Netherlands", "Holland is listed as Netherlands"}},
+      {"uss", {O::IndexEntry, "USSR", ""}},
+      // An alias whose listed name is no country stays a message.
+      {"gaul", {O::AliasEntry, "Gaul", ""}},
+      // Capitals, whole or by four letters or more, either of two.
+      {"kathmandu", {O::Found, "Nepal", "Kathmandu is the capital of Nepal"}},
+      {"KATH", {O::Found, "Nepal", "Kathmandu is the capital of Nepal"}},
+      {"kat", {O::NotListed, "", ""}},
+      {"sucre", {O::Found, "Bolivia", "Sucre is the capital of Bolivia"}},
+      {"la paz", {O::Found, "Bolivia", "La Paz is the capital of Bolivia"}},
+      {"washington", {O::Found, "United States", "Washington, D.C. is the capital of United States"}},
+      // Suggestions: closest first, aliases too, each country once, none far off.
+      {"Frnace", {O::NotListed, "", "France"}},
+      {"Hollnd", {O::NotListed, "", "Holland"}},
+      {"Nethrlands", {O::NotListed, "", "Netherlands"}},
+      {"Untied Kingdom", {O::NotListed, "", "United Kingdom"}},
+      {"Nigar", {O::NotListed, "", "Niger"}},
+      {"Nigera", {O::NotListed, "", "Nigeria|Niger"}},
+      {"xyzzy", {O::NotListed, "", ""}},
+      // Entries that name nothing.
+      {"", {O::NotListed, "", ""}},
+      {"   ", {O::NotListed, "", ""}},
+      {"'.-", {O::NotListed, "", ""}},
+      {"q", {O::NotListed, "", ""}},
+      {"1234", {O::NotListed, "", ""}},
   };
-  for (const Case& c : cases) EXPECT_EQ(outcomeOf(c.typed), c.outcome) << '"' << c.typed << '"';
-  // The index comes before the aliases.
-  writeRecords("Index2.700", {AliasRecord{"French Guiana", "France"}.encode()});
-  EXPECT_EQ(outcomeOf("french"), LookupOutcome::IndexEntry);
+  for (const auto& c : cases) {
+    const Expected got = lookedUp(c.typed);
+    EXPECT_EQ(got.outcome, c.expected.outcome) << '"' << c.typed << '"';
+    EXPECT_EQ(got.shown, c.expected.shown) << '"' << c.typed << '"';
+    EXPECT_EQ(got.note, c.expected.note) << '"' << c.typed << '"';
+  }
+  EXPECT_EQ(lookedUp(std::string(255, 'u')).outcome, O::NotListed);
+}
+
+TEST_F(LookupOrderTest, ACrowdedBeginningKeepsItsNoteToOneRow) {
+  std::vector<std::string> records;
+  for (const char* n : {"Saint Barthelemy", "Saint Helena", "Saint Kitts and Nevis", "Saint Lucia", "Saint Martin",
+                        "Saint Pierre and Miquelon", "Saint Vincent/Grenadines"})
+    records.push_back(sampleCountry(n).encode());
+  writeRecords("vornadat.70A", records);
+  const LookupResult r = findCountryName(readNameTables(), "st");
+  EXPECT_EQ(trimRight(r.country.name), "Saint Barthelemy");
+  EXPECT_EQ(r.note, "also: Saint Helena, Saint Kitts and Nevis and 4 more (type more letters)");
+  EXPECT_LE(r.note.size(), 78u);
+}
+
+TEST_F(LookupOrderTest, AnAliasOpensTheListedCountryWithItsNoteOnRow9) {
+  const auto& shot = profileOf("holland");
+  EXPECT_EQ(row(shot, 2, 44, 11), "Netherlands");
+  EXPECT_EQ(row(shot, 18, 4, 31), "[G]eo-morphology of Netherlands");
+  // 34 characters start at column 23.
+  EXPECT_EQ(row(shot, 9, 22, 36), "  Holland is listed as Netherlands  ");
+  EXPECT_EQ(cellAt(shot, 9, 23), (Cell{' ', 4, 0}));
+  EXPECT_EQ(cellAt(shot, 9, 56).bg, 0);
+  EXPECT_EQ(cellAt(shot, 9, 57).bg, 1);
+  // Nothing else of the profile moves.
+  EXPECT_EQ(trimRight(row(shot, 15, 1, 80)), "");
+  EXPECT_EQ(row(profileOf("Netherlands"), 9, 2, 78), std::string(78, ' '));
+}
+
+TEST_F(LookupOrderTest, ASuggestionsNumberOpensIt) {
+  type({"1", ""});
+  run([&] { showCountryProfile(session_, "Frnace"); });
+  const auto& suggested = atRead(0);
+  EXPECT_EQ(row(suggested, 14, 8, 34), " Sorry.  No listing under Frnace  ");
+  EXPECT_EQ(row(suggested, 17, 4, 31), "Did you mean (type its number):");
+  EXPECT_EQ(row(suggested, 18, 6, 9), "1  France");
+  EXPECT_EQ(trimRight(row(suggested, 19, 2, 78)), "");
+  EXPECT_EQ(cellAt(suggested, 18, 6), (Cell{'1', 3, 1}));
+  EXPECT_EQ(row(suggested, 21, 4, 12), "[H]elp/notes");
+  const auto& france = atRead(1);
+  EXPECT_EQ(row(france, 2, 44, 6), "France");
+  EXPECT_EQ(row(france, 19, 4, 23), "[L]ist cities of France");
+
+  // A number with no suggestion behind it is a new search, as any other line.
+  terminal_.reads.clear();
+  type({"2"});
+  ProfileExit exit = ProfileExit::MainMenu;
+  run([&] { exit = showCountryProfile(session_, "Frnace"); });
+  EXPECT_EQ(exit, ProfileExit::NewSearch);
+  EXPECT_EQ(terminal_.reads.size(), 1u);
 }
 
 TEST_F(LookupTest, IndexEntryCoversTheNeighboursHeadingAndShowsItsNote) {
@@ -142,7 +277,7 @@ TEST_F(LookupTest, IndexEntryCoversTheNeighboursHeadingAndShowsItsNote) {
   for (int r = 2; r <= 8; ++r) EXPECT_EQ(trimRight(row(shot, r, 44, 36)), "") << "row " << r;
 }
 
-TEST_F(LookupTest, AliasMessageIsCentredOnRow15) {
+TEST_F(LookupTest, AnAliasOfNoListedCountryIsToldCentredOnRow15) {
   writeRecords("vornadat.70A", {sampleCountry("France").encode()});
   writeRecords("Index2.700",
                {AliasRecord{"Holland", "Netherlands"}.encode(), AliasRecord{"Ceylon", "Sri Lanka"}.encode()});
@@ -210,7 +345,7 @@ TEST_F(LookupTest, FileNamesMatchWithoutRegardToCase) {
   writeRecords("INDEX2.700", {AliasRecord{"Gaul", "France"}.encode()});
   EXPECT_EQ(outcomeOf("fr"), LookupOutcome::Found);
   EXPECT_EQ(outcomeOf("guam"), LookupOutcome::IndexEntry);
-  EXPECT_EQ(outcomeOf("gaul"), LookupOutcome::AliasEntry);
+  EXPECT_EQ(outcomeOf("gaul"), LookupOutcome::Found);
 }
 
 TEST_F(LookupTest, MissingOrEmptyCountryFileSaysSoInsteadOfNotListed) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "countries/subdivision_record.h"
+#include "records/fields.h"
 #include "support/test_support.h"
 
 namespace vorna {
@@ -71,24 +72,26 @@ TEST_F(SubdivisionsTest, TitleEntriesAndAHeadingInCyanCapitals) {
   EXPECT_EQ(row(shot, 25, 30, 20), "  <──╜  to continue ");
 }
 
-TEST_F(SubdivisionsTest, NoHeaderFoundShowsOnlySearchingAndThePause) {
+TEST_F(SubdivisionsTest, NoHeaderFoundSaysSoInPlaceOfSearchingAndPauses) {
   writeRecords("province.70a", block("Chile", 2));
   list(kStoredCanada, "Provinces");
   ASSERT_EQ(terminal_.reads.size(), 1u);
   const auto& shot = atRead(0);
   EXPECT_EQ(row(shot, 1), kBlankRow);
-  EXPECT_EQ(row(shot, 2), std::string(33, ' ') + "searching..." + std::string(35, ' '));
-  EXPECT_EQ(cellAt(shot, 2, 34), (Cell{'s', 7, 1}));
+  // 38 characters: (80 − 38) / 2 = 21, so column 21.
+  EXPECT_EQ(row(shot, 2), std::string(20, ' ') + "No subdivisions are listed for Canada." + std::string(22, ' '));
+  EXPECT_EQ(cellAt(shot, 2, 21), (Cell{'N', 7, 1}));
   EXPECT_EQ(row(shot, 3), kBlankRow);
   EXPECT_TRUE(emptyList(shot));
+  EXPECT_EQ(row(shot, 25, 30, 20), "  <──╜  to continue ");
   EXPECT_EQ(shot.border, 1);
 }
 
 TEST_F(SubdivisionsTest, NoFileIsNoHeader) {
-  list(kStoredCanada, "Provinces");
+  list("Vatican City", "");
   ASSERT_EQ(terminal_.reads.size(), 1u);
   EXPECT_FALSE(titled(atRead(0)));
-  EXPECT_EQ(row(atRead(0), 2, 34, 12), "searching...");
+  EXPECT_EQ(trimRight(row(atRead(0), 2)), std::string(17, ' ') + "No subdivisions are listed for Vatican City.");
 }
 
 TEST_F(SubdivisionsTest, CountLimitsOfTheExactAndTheSmallLetterComparison) {
@@ -135,24 +138,25 @@ TEST_F(SubdivisionsTest, TwentyEntriesFillTheFirstColumnWithoutAPause) {
   EXPECT_EQ(row(shot, 5, 27, 26), padded(""));
 }
 
-TEST_F(SubdivisionsTest, SixtyEntriesFillAPageThenTheFinalPauseStandsOnAnEmptyOne) {
+TEST_F(SubdivisionsTest, SixtyEntriesFillAPageAndTheFinalPauseStandsUnderThem) {
   writeRecords("province.70a", block("Peru", 60));
-  list("Peru", "Regions", {"", ""});
-  ASSERT_EQ(terminal_.reads.size(), 2u);
+  list("Peru", "Regions", {""});
+  ASSERT_EQ(terminal_.reads.size(), 1u);  // no empty page
   const auto& full = atRead(0);
+  EXPECT_TRUE(titled(full));
+  EXPECT_EQ(row(full, 4, 1, 26), padded("Entry1"));
   EXPECT_EQ(row(full, 23, 1, 26), padded("Entry20"));
   EXPECT_EQ(row(full, 4, 27, 26), padded("Entry21"));
   EXPECT_EQ(row(full, 4, 53, 26), padded("Entry41"));
   EXPECT_EQ(row(full, 23, 53, 26), padded("Entry60"));
   EXPECT_EQ(row(full, 25, 30, 20), "  <──╜  to continue ");
-  EXPECT_TRUE(emptyList(atRead(1)));
-  EXPECT_TRUE(titled(atRead(1)));
 }
 
 TEST_F(SubdivisionsTest, TheSixtyFirstEntryStartsASecondPage) {
   writeRecords("province.70a", block("Peru", 61));
   list("Peru", "Regions", {"", ""});
   ASSERT_EQ(terminal_.reads.size(), 2u);
+  EXPECT_EQ(row(atRead(0), 25, 25, 30), "[E]scape    <──╜  to continue ");
   EXPECT_EQ(row(atRead(1), 4, 1, 26), padded("Entry61"));
   EXPECT_EQ(row(atRead(1), 4, 27, 26), padded(""));
   EXPECT_EQ(row(atRead(1), 1, 1, 1), "╔");

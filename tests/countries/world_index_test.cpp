@@ -62,14 +62,14 @@ TEST_F(WorldIndexTest, TwentyNamesPutTheNoteAtTheTopOfTheRightColumn) {
   EXPECT_EQ(row(shot, 5, 44, 24), "countries from main menu");
 }
 
-TEST_F(WorldIndexTest, FortyNamesFillAPageAndTheNoteStandsOnAnEmptyOne) {
+TEST_F(WorldIndexTest, FortyNamesFillAPageAndTheNoteStandsOnAPageOfItsOwn) {
   writeIndex(41);
   type({"anything", "x"});
   browse();
   ASSERT_EQ(terminal_.reads.size(), 2u);
   const auto& full = atRead(0);
   EXPECT_EQ(row(full, 23, 44, 26), name(40));
-  EXPECT_EQ(row(full, 25, 30, 20), "  <──╜  to continue ");
+  EXPECT_EQ(row(full, 25, 25, 30), "[E]scape    <──╜  to continue ");
   const auto& next = atRead(1);
   EXPECT_EQ(row(next, 4, 4, 26), name(41));
   EXPECT_EQ(row(next, 5, 4, 16), "also see list of");

@@ -127,5 +127,50 @@ TEST(ShippedData, FeatureFilesRankTheKnownFirsts) {
   }
 }
 
+TEST(ShippedData, CurrentFiguresAndSharedFeatures) {
+  SKIP_WITHOUT_SOURCE("countries.csv");
+  const auto countries = builtCountries();
+  const auto burundi = country(countries, {"Burundi"});
+  ASSERT_TRUE(burundi);
+  EXPECT_EQ(shown(burundi->capital).rfind("Gitega", 0), 0u) << shown(burundi->capital);
+
+  if (fs::exists(sourceData() / "rivers.csv")) {
+    const auto rivers = builtFeatures<RiverRecord>(FeatureKind::Rivers);
+    ASSERT_GE(rivers.size(), 3u);
+    EXPECT_EQ(shown(rivers[2].name), "Yangtze");
+  }
+  if (fs::exists(sourceData() / "lakes.csv")) {
+    // Shared by more countries than a record has fields: every one of them finds it.
+    const auto lakes = builtFeatures<LakeRecord>(FeatureKind::Lakes);
+    const auto lake = [&](std::string_view name) -> const LakeRecord* {
+      for (const auto& l : lakes)
+        if (shown(l.name) == name) return &l;
+      return nullptr;
+    };
+    const struct {
+      const char* lake;
+      std::vector<std::string> countries;
+    } shared[] = {
+        {"Caspian Sea", {"Russia", "Azerbaijan", "Kazakhstan", "Turkmenistan", "Iran"}},
+        {"Lake Tanganyika", {"Burundi", "DR Congo", "Tanzania", "Zambia"}},
+    };
+    for (const auto& s : shared) {
+      const LakeRecord* l = lake(s.lake);
+      ASSERT_TRUE(l) << s.lake;
+      for (const auto& name : s.countries) {
+        const auto c = country(countries, {name});
+        ASSERT_TRUE(c) << name;
+        EXPECT_TRUE(matchesCountry(*l, c->name)) << s.lake << " under " << name;
+      }
+      // Short forms reach no neighbour by accident.
+      for (const char* other : {"Iraq", "Georgia", "Uganda"}) {
+        const auto c = country(countries, {other});
+        ASSERT_TRUE(c) << other;
+        EXPECT_FALSE(matchesCountry(*l, c->name)) << s.lake << " under " << other;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorna::data::testing

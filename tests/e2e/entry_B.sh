@@ -9,7 +9,7 @@ expect_at 8 30 "[ENTER] Country name"
 type_line B
 expect_at 2 31 "World  Vorna  Index"
 expect_at 4 4 "A"
-expect_at 25 30 "  <──╜  to continue"
+expect_at 25 25 "[E]scape    <──╜  to continue"
 [ -n "$(row_text 4 | cut -c44-70 | tr -d ' ')" ] || fail "the second column is empty"
 ok
 enter_until "also see list of" 40

@@ -27,7 +27,7 @@ type_line 2
 expect_text "List all cities with population of at least:"
 type_line 10000000
 expect_text "end of list"
-expect_text "Cities have a population of at least"
+expect_text "cities have a population of at least"
 expect_text "Make another list  (y/N)?"
 type_line P
 expect_text "Ready Printer and"

@@ -28,7 +28,7 @@ expect_printed "World Vorna 2.1 hardcopy"
 expect_at 24 15 "  select by number:"
 type_line 9
 expect_at 1 22 "    Countries of 9"
-enter_until "[L]ist again" 5
+expect_at 5 3 "No continent has the number 9."
 type_line ""
 expect_at 24 15 "  select by number:"
 type_line ""

@@ -32,6 +32,12 @@ expect_at 25 25 "[E]scape"
 # Escape at the first page pause ends the list.
 type_line E
 expect_at 2 44 "France"
+# So does the Escape key alone, without Enter.
+type_line l
+type_line R
+expect_at 25 25 "[E]scape"
+send Escape
+expect_at 2 44 "France"
 
 type_line L
 type_line R

@@ -13,7 +13,7 @@ type_line S
 expect_text " of France"
 expect_at 1 1 "╔══════"
 expect_at 3 1 "╚══════"
-expect_at 25 30 "  <──╜  to continue"
+expect_at 25 25 "[E]scape    <──╜  to continue"
 expect_at 4 1 "Guadeloupe"
 [ -n "$(row_text 4 | cut -c27-52 | tr -d ' ')" ] || fail "the second column is empty"
 ok
@@ -22,12 +22,12 @@ expect_at 2 44 "France"
 [ "$(pane)" = "$profile" ] || fail "the profile did not come back unchanged"
 ok
 
-# A country with no subdivisions listed: the list is still offered, and is empty.
+# A country with no subdivisions listed: the list is still offered, and says so.
 type_line ""
 type_line Vatican
 expect_text "no political sub-divisions listed"
 type_line s
-expect_text "searching..."
+expect_text "No subdivisions are listed for Vatican City."
 expect_at 25 30 "  <──╜  to continue"
 type_line ""
 expect_text "no political sub-divisions listed"

@@ -136,26 +136,21 @@ TEST_F(GeomorphologyTest, EmptyNameListsEveryFeature) {
   EXPECT_EQ(row(caves, 4), laidOut({{18, "Second Cave"}}));
 }
 
-TEST_F(GeomorphologyTest, TwentyMountainsPauseThenTheLakesPromptOverAnEmptyArea) {
+TEST_F(GeomorphologyTest, TwentyMountainsFillAPageAndTheLakesPromptStandsUnderThem) {
   std::vector<std::string> peaks;
   for (int i = 1; i <= 20; ++i) peaks.push_back(MountainRecord{numbered("Peak", i), {"Nepal", "", ""}, 20000}.encode());
   writeRecords("mountain.70r", peaks);
-  type({"", "", ""});
+  type({"", ""});
   browse(kNepal);
 
-  const auto& pause = atRead(0);
-  EXPECT_EQ(row(pause, 4, 17, 7), "Peak 01");
-  EXPECT_EQ(row(pause, 23, 17, 7), "Peak 20");
-  EXPECT_EQ(row(pause, 24), laidOut({}));
-  EXPECT_EQ(row(pause, 25), laidOut({{30, "  <──╜  to continue "}}));
-
-  const auto& ending = atRead(1);
+  ASSERT_EQ(terminal_.reads.size(), 2u);  // no page wait, no empty page
+  const auto& ending = atRead(0);
   EXPECT_EQ(row(ending, 1), laidOut({{27, "Mountains of " + kNepal}}));
-  for (int r = 4; r <= 23; ++r) EXPECT_EQ(row(ending, r), laidOut({})) << "row " << r;
+  EXPECT_EQ(row(ending, 4, 17, 7), "Peak 01");
+  EXPECT_EQ(row(ending, 23, 17, 7), "Peak 20");
   EXPECT_EQ(row(ending, 24), laidOut({{32, " <──╜  for Lakes "}}));
 
-  EXPECT_EQ(row(atRead(2), 1), laidOut({{20, "no lakes listed for " + kNepal}}));
-  EXPECT_EQ(terminal_.reads.size(), 3u);
+  EXPECT_EQ(row(atRead(1), 1), laidOut({{20, "no lakes listed for " + kNepal}}));
 }
 
 TEST_F(GeomorphologyTest, FortyFiveRiversPauseAfterTwentyAndForty) {
@@ -167,7 +162,7 @@ TEST_F(GeomorphologyTest, FortyFiveRiversPauseAfterTwentyAndForty) {
   browse(kNepal);
 
   EXPECT_EQ(row(atRead(0), 23, 17, 8), "River 20");
-  EXPECT_EQ(row(atRead(0), 25), laidOut({{30, "  <──╜  to continue "}}));
+  EXPECT_EQ(row(atRead(0), 25), laidOut({{25, "[E]scape    <──╜  to continue "}}));
   EXPECT_EQ(row(atRead(1), 4, 6, 4), " 21 ");
   EXPECT_EQ(row(atRead(1), 23, 17, 8), "River 40");
   const auto& last = atRead(2);
@@ -178,26 +173,23 @@ TEST_F(GeomorphologyTest, FortyFiveRiversPauseAfterTwentyAndForty) {
   EXPECT_EQ(report_.rivers.size(), 45u);
 }
 
-TEST_F(GeomorphologyTest, NineteenWaterfallsAndTwentyCratersNeedEnterTwice) {
+TEST_F(GeomorphologyTest, NineteenWaterfallsAndTwentyCratersFillTheirPagesAndNeedOneEnterEach) {
   std::vector<std::string> falls, craters;
   for (int i = 1; i <= 19; ++i) falls.push_back(WaterfallRecord{numbered("Fall", i), "Creek", {"Peru"}, 500}.encode());
   for (int i = 1; i <= 20; ++i) craters.push_back(CraterRecord{numbered("Crater", i), {"Peru"}}.encode());
   writeRecords("Falls.70r", falls);
   writeRecords("Craters.700", craters);
-  type({"", "", "", "", ""});
+  type({"", "", ""});
   browse(profileName("Peru"));
 
+  ASSERT_EQ(terminal_.reads.size(), 3u);
   const std::string wait = laidOut({{30, "  <──╜  to continue "}});
   EXPECT_EQ(row(atRead(0), 22, 4, 7), "Fall 19");
   EXPECT_EQ(row(atRead(0), 25), wait);
-  EXPECT_EQ(row(atRead(1), 4), laidOut({}));
+  EXPECT_EQ(row(atRead(1), 1), laidOut({{20, "Meteor Craters of " + profileName("Peru")}}));
+  EXPECT_EQ(row(atRead(1), 23, 20, 9), "Crater 20");
   EXPECT_EQ(row(atRead(1), 25), wait);
-  EXPECT_EQ(row(atRead(2), 23, 20, 9), "Crater 20");
-  EXPECT_EQ(row(atRead(2), 25), wait);
-  EXPECT_EQ(row(atRead(3), 1), laidOut({{20, "Meteor Craters of " + profileName("Peru")}}));
-  EXPECT_EQ(row(atRead(3), 4), laidOut({}));
-  EXPECT_EQ(row(atRead(3), 25), wait);
-  EXPECT_EQ(row(atRead(4), 1), laidOut({{20, "no caves listed for " + profileName("Peru")}}));
+  EXPECT_EQ(row(atRead(2), 1), laidOut({{20, "no caves listed for " + profileName("Peru")}}));
 }
 
 TEST_F(GeomorphologyTest, ARiverRepeatedByNameIsListedOnceUntilAnotherRiverComesBetween) {

@@ -128,7 +128,7 @@ TEST_F(DamagedFiles, ASubdivisionHeaderWithAnImpossibleCountIsNotFound) {
     type({""});
     run([&] { listSubdivisions(session_, name25("France"), "Departments"); });
     ASSERT_EQ(terminal_.reads.size(), 1u) << count;
-    EXPECT_EQ(trimRight(row(atRead(0), 2)), "                                 searching...") << count;
+    EXPECT_EQ(trimRight(row(atRead(0), 2)), "                    No subdivisions are listed for France.") << count;
     EXPECT_EQ(trimRight(row(atRead(0), 4)), "") << count;
   }
 }

@@ -133,8 +133,9 @@ TEST(ReadOnlyFolder, RefusesEveryChangeWithAMessageAndGoesOnAsBefore) {
     for (const auto& shot : program.terminal.reads)
       if (rowOf(shot.page, 25).starts_with(" Nothing written: cannot open vornadat.70A: Permission denied."))
         ++refusals;
-    // Area, population and capital of each name found: France (twice), Chad, Gabon.
-    EXPECT_EQ(refusals, 12u);
+    // Area, population and capital of each name found: France (twice, and once more
+    // through its alias Gaul), Chad, Gabon.
+    EXPECT_EQ(refusals, 15u);
     const std::string shown = program.everythingShown();
     EXPECT_EQ(shown.find("data has been changed"), std::string::npos);
     // Everything else ran as in a folder that may be written.

@@ -183,7 +183,7 @@ TEST(Tour, OverIntactDataReachesEveryScreenPrintoutAndWrite) {
                            "Help / Notes",
                            "Äpfel und Birnen",
                            "City found",
-                           "Cities have a population of at least",
+                           "cities have a population of at least",
                            "Countries of Europe",
                            "As Populous",
                            "Country, Capital",

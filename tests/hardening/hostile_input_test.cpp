@@ -80,7 +80,7 @@ TEST_F(HostileInput, ControlCharactersTypedAreRefusedAndCp437LettersKept) {
 TEST_F(HostileInput, AFigureTooLargeForSinglePrecisionIsHeldInRange) {
   // 255 nines as the least population: no city has it; as many below zero: all have.
   for (const auto& [typed, listed] :
-       {std::pair{std::string(255, '9'), " 0 Cities"}, std::pair{"-" + std::string(254, '9'), " 6 Cities"}}) {
+       {std::pair{std::string(255, '9'), " 0 cities"}, std::pair{"-" + std::string(254, '9'), " 6 cities"}}) {
     terminal_.reads.clear();
     type({"2", typed, "n"});
     run([&] { searchCities(session_); });

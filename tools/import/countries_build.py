@@ -118,7 +118,9 @@ def build_countries():
         p = c.profile
         short, long_, _, _, _ = fb.names(p)
 
-        c.capital = f.get("capital") or fb.capital(p) or ""
+        # Figures from the current edition, the 2015 profile only where it has none.
+        now = [fb.current(code) for code in c.codes]
+        c.capital = f.get("capital") or fb.capital_text(now[0].get("capital")) or fb.capital(p) or ""
 
         folder_code = fb.FOLDER_CONTINENT[p["_folder"]]
         loc = fb.location(p)
@@ -144,13 +146,18 @@ def build_countries():
         if "area" in f:
             sq_km = float(f["area"])
         else:
-            sq_km = sum(fb.area_sq_km(q) for q in profs)
+            current_km = [fb.current_area_sq_km(e) for e in now]
+            if all(x is not None for x in current_km):
+                sq_km = sum(current_km)
+            else:
+                sq_km = sum(fb.area_sq_km(q) for q in profs)
         c.area = square_miles(sq_km)
 
         seen = []
-        for q in profs:
-            for b in fb.border_names(q):
-                listed = spelling.get(b)
+        named = [fb.current_border_names(e) if e else fb.border_names(q) for e, q in zip(now, profs)]
+        for pieces in named:
+            for b in pieces:
+                listed = spelling.get(b, spelling.get(re.sub(r"\s*\(.*?\)", "", b).strip()))
                 if listed is None:
                     raise ValueError(f"{c.name}: neighbour '{b}' has no listed name")
                 if listed and listed != c.name and listed not in seen:
@@ -166,7 +173,8 @@ def build_countries():
         # Sint Maarten is on the factbook's island list but shares its island with Saint Martin.
         c.island = bool(names_here & island_names) and not c.neighbours
 
-        km = [fb.coastline_km(q) for q in profs]
+        km = [fb.coastline_km_text(e["coastline"]) if e.get("coastline") else fb.coastline_km(q)
+              for e, q in zip(now, profs)]
         if "coastline" in f:
             c.coastline = int(f["coastline"])
         elif c.island:

@@ -4,7 +4,12 @@ import glob
 import os
 import re
 
-from countries_common import FACTBOOK, load_json, npm_package
+from countries_common import FACTBOOK, HERE, load_json, npm_package
+
+# The current edition's fields, extracted from a pinned snapshot by factbook_extract.py.
+CURRENT = os.path.join(HERE, "sources", "factbook.json")
+# Profiles the current edition files under another code than the 2015 one.
+CURRENT_CODE = {"cc": "uc", "sk": "nn"}
 
 # Factbook region folders and the continent code each stands for.
 FOLDER_CONTINENT = {
@@ -112,7 +117,10 @@ def coastline_km(profile):
         parts = [number(text(c, k)) for k in c]
         parts = [p for p in parts if p is not None]
         return sum(parts) if parts else None
-    t = text(c)
+    return coastline_km_text(text(c))
+
+
+def coastline_km_text(t):
     if not t or t.strip().upper() == "NA":
         return None
     if t.strip().startswith("0 km"):
@@ -144,7 +152,10 @@ def border_names(profile):
 
 def capital(profile):
     """The capital's name with the factbook's notes and glosses removed."""
-    c = text(profile, "Government", "Capital", "name")
+    return capital_text(text(profile, "Government", "Capital", "name"))
+
+
+def capital_text(c):
     if not usable(c):
         return None
     c = re.split(r"[;:]\s*note", c)[0]
@@ -186,3 +197,43 @@ def administrative_divisions(profile):
         if item and not item.lower().startswith("note"):
             out.append(item)
     return int(m.group(1)) if m else len(out), kind, out
+
+
+# ---------------------------------------------------------------- the current edition
+
+_current = None
+
+
+def current_edition():
+    """The extract: {"commit", "date", "profiles": {code: {field: text}}}."""
+    global _current
+    if _current is None:
+        _current = load_json(CURRENT)
+    return _current
+
+
+def current(code):
+    """The current edition's fields for a 2015 profile code ({} when it has none)."""
+    return current_edition()["profiles"].get(CURRENT_CODE.get(code, code), {})
+
+
+def current_area_sq_km(entry):
+    """Total area in km², None when not given or rounded to nothing (Vatican City's "0 sq km")."""
+    a = entry.get("area")
+    if not a or a.lower().startswith(("less than", "ca.")):
+        return None
+    return number(a) or None
+
+
+def current_border_names(entry):
+    """Land neighbours as the current edition writes them ("Denmark (Greenland)" kept whole)."""
+    found = []
+    for key, t in (entry.get("borders") or {}).items():
+        if not (key.startswith("border countries") or key.startswith("regional border")):
+            continue
+        # Its lists mix ";" and "," (never a comma inside a figure: that one follows a digit).
+        for piece in re.split(r";|(?<=km),|(?<=\)),|(?<=km) and ", t):
+            piece = re.sub(r"\s*\d[\d.,]*\s*km.*$", "", piece).strip()
+            if piece:
+                found.append(piece)
+    return found

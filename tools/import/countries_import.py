@@ -16,6 +16,7 @@ import countries_check  # noqa: E402
 import countries_names as cn  # noqa: E402
 import countries_nearest  # noqa: E402
 import countries_subdivisions as cs  # noqa: E402
+import second_source  # noqa: E402
 from countries_common import DATA, HERE, iso_codes_dir, load_json, write_csv  # noqa: E402
 
 COUNTRY_HEADER = ["name", "capital", "continent", "population", "area", "coastline", "borders",
@@ -76,7 +77,8 @@ def main():
     problems = countries_check.check(DATA)
     for p in problems:
         print(p)
-    return 1 if problems else 0
+    unexplained = 0 if args.check else second_source.main(["second_source", "countries"])
+    return 1 if problems or unexplained else 0
 
 
 if __name__ == "__main__":

@@ -26,14 +26,29 @@ def finds_country(typed, names):
     return False
 
 
-def finds_entry(typed, entries):
-    """Whether an index or alias scan would stop at one of these entries for this typed text."""
-    key = typed[:25]
-    for entry in entries:
-        stored = entry.ljust(26)[: len(key)]
-        if key == stored or key == _variants(stored)[2]:
-            return True
-    return False
+# The program's name fold (records/name_fold.cpp) over the CP437 letters, in Unicode.
+_FOLD = dict(zip("ÇüéâäàåçêëèïîìÄÅÉôöòûùÿÖÜƒáíóúñÑ", "cueaaaaceeeiiiaaeooouuyoufaiounn"))
+_FOLD.update({"æ": "ae", "Æ": "ae", "ß": "ss", ".": "", "'": ""})
+
+
+def fold_name(text):
+    """The text as the program compares names: small letters, no accents, no '.' or "'",
+    '-' and runs of blanks made one blank, no blank at either end."""
+    out = []
+    for ch in text:
+        if ch in " -\u00a0":
+            out.append(" ")
+        elif "A" <= ch <= "Z":
+            out.append(ch.lower())
+        else:
+            out.append(_FOLD.get(ch, ch))
+    return " ".join(w for w in "".join(out).split(" ") if w)
+
+
+def fold_place_name(text):
+    """fold_name with the words St and Mt written out, as the country and alias files are compared."""
+    words = {"st": "saint", "mt": "mount"}
+    return " ".join(words.get(w, w) for w in fold_name(text).split(" ") if w)
 
 
 def _sort_key(text):
@@ -117,11 +132,18 @@ def _candidates(countries, profiles):
 
 
 def build_aliases(countries, profiles, index_rows):
+    """Aliases the lookup can reach: a whole name typed finds an alias before any beginning
+    of a country name and before the index, so an alias is left out only where it folds to
+    a country's name (the country wins) or to an alias chosen before it (more trusted)."""
     names = [c.name for c in countries]
     listed = set(names)
-    entries = [r[0] for r in index_rows]
+    country_folds = {fold_place_name(n) for n in names}
+    index_folds = {fold_name(r[0]) for r in index_rows}
     chosen = {}
-    refused = {r["alias"] for r in read_csv(os.path.join(OVERRIDES, "aliases.csv")) if r["listedAs"] == "-"}
+    chosen_folds = set()
+    overrides = read_csv(os.path.join(OVERRIDES, "aliases.csv"))
+    refused = {r["alias"] for r in overrides if r["listedAs"] == "-"}
+    overridden = {r["alias"] for r in overrides if r["listedAs"] != "-"}
     for alias, target in _candidates(countries, profiles):
         alias = to_cp437(alias.strip().replace("’", "'"))
         if alias.startswith("the "):
@@ -130,14 +152,12 @@ def build_aliases(countries, profiles, index_rows):
             continue
         if alias in chosen or alias in listed:
             continue
-        if finds_country(alias, names) or finds_entry(alias, entries):
-            continue  # the lookup would stop before reaching it
+        folded = fold_place_name(alias)
+        if not folded or folded in country_folds or folded in chosen_folds:
+            continue  # the lookup finds the country, or the earlier alias, first
+        if folded in index_folds and alias not in overridden:
+            continue  # an index note says more than "is listed as" (England: part of the United Kingdom)
         chosen[alias] = target
-    # An alias shadowed by an earlier alias of another country would never be reached.
+        chosen_folds.add(folded)
     rows = sorted(chosen.items(), key=lambda r: (_sort_key(r[0]), r[0]))
-    out = []
-    for alias, target in rows:
-        if any(finds_entry(alias, [a]) and t != target for a, t in out):
-            continue
-        out.append((alias, target))
-    return [list(r) for r in out]
+    return [list(r) for r in rows]

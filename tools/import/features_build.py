@@ -16,6 +16,7 @@ import os
 import sys
 
 import features_data as fd
+import second_source
 from import_common import real_text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -70,23 +71,114 @@ def field_text(name, width):
     there: a name shorter than 13 must fit whole, a longer one keeps at least 13."""
     if len(name) < MATCH:
         return name if len(name) <= width else None
-    return name[:width] if width >= MATCH else None
+    if width < MATCH:
+        return None
+    # A cut name must not look like a list of short forms ("Saint Vincent/Grena").
+    return name[:width] if "/" not in name[:width] else name[:MATCH]
 
 
-def place_countries(names, widths, what):
-    """Puts the countries into the fields, keeping their order where it fits. When there are
-    more countries than fit, the later (less important) ones are dropped, and reported."""
+def short_form_length(name, listed):
+    """The fewest letters (four or more) that begin this name and no other listed one; None
+    when the whole name begins another (Niger, Nigeria), as then no part can stand for it."""
+    others = [n for n in listed if n != name]
+    for k in range(4, len(name) + 1):
+        if not any(o.startswith(name[:k]) for o in others):
+            return k
+    return None
+
+
+def _packed(group, width):
+    """The group's names as parts joined by '/' in a field of this width, each part as long
+    as the room allows, in order; None when even the shortest parts do not fit."""
+    lengths = [k for _, k in group]
+    room = width - (sum(lengths) + len(group) - 1)
+    if room < 0:
+        return None
+    for i, (name, k) in enumerate(group):
+        extra = min(room, len(name) - k)
+        lengths[i] += extra
+        room -= extra
+    return "/".join(n[:m] for (n, _), m in zip(group, lengths))
+
+
+def short_form_lists(names, widths, listed):
+    """Every country in fields of parts joined by '/' ("Kazakh/Turkm"), each part the start of
+    a name, as the screens also match; None when they do not fit. Of the ways to share the
+    names out among the fields, the one that shows the most letters wins."""
+    need = {n: short_form_length(n, listed) for n in names}
+    best = None
+    groups_max = min(len(names), len(widths))
+    cuts_all = list(itertools.chain.from_iterable(
+        itertools.combinations(range(1, len(names)), g - 1) for g in range(1, groups_max + 1)))
+    # Few names: any order may pair them best; many: the order given.
+    orders = itertools.permutations(names) if len(names) <= 5 else [names]
+    for order, cuts in itertools.product(orders, cuts_all):
+        bounds = [0, *cuts, len(names)]
+        groups = [[(n, need[n]) for n in order[i:j]] for i, j in zip(bounds, bounds[1:])]
+        for slots in itertools.permutations(range(len(widths)), len(groups)):
+            texts = _group_texts(groups, slots, widths)
+            if texts is not None:
+                shown = sum(len(t) for t in texts)
+                if best is None or shown > best[0]:
+                    best = (shown, texts)
+    if best is None and None not in need.values():
+        # Too many to try every way: the widest fields first, the longest short forms first.
+        bins = {slot: [] for slot in sorted(range(len(widths)), key=lambda w: -widths[w])}
+        for name in sorted(names, key=lambda n: -need[n]):
+            slot = next((slot for slot, group in bins.items()
+                         if _packed([(n, need[n]) for n in group + [name]], widths[slot])), None)
+            if slot is None:
+                return None
+            bins[slot].append(name)
+        groups = [[(n, need[n]) for n in names if n in group] for group in bins.values() if group]
+        slots = [slot for slot, group in bins.items() if group]
+        return _group_texts(groups, slots, widths)
+    return best[1] if best else None
+
+
+def _group_texts(groups, slots, widths):
+    """The field texts for groups of (name, short-form length) in these fields, or None."""
+    texts = [""] * len(widths)
+    for group, slot in zip(groups, slots):
+        if len(group) == 1:
+            text = field_text(group[0][0], widths[slot])
+        elif any(k is None for _, k in group):
+            text = None
+        else:
+            text = _packed(group, widths[slot])
+        if text is None:
+            return None
+        texts[slot] = text
+    return texts
+
+
+def _whole(names, widths):
+    """The names whole (or cut at 13 or more), one a field, or None when they do not fit."""
+    for slots in itertools.permutations(range(len(widths)), len(names)):
+        texts = [""] * len(widths)
+        for name, slot in zip(names, slots):
+            texts[slot] = field_text(name, widths[slot])
+        if all(texts[s] is not None for s in slots):
+            return texts
+    return None
+
+
+def place_countries(names, widths, what, listed=()):
+    """Puts the countries into the fields, keeping their order where it fits. When they do not
+    fit whole, they are written as short forms joined by '/'; when even those do not fit, the
+    later (less important) ones are dropped, and reported."""
+    texts = _whole(names, widths) if len(names) <= len(widths) else None
+    if texts is None and listed:
+        texts = short_form_lists(names, widths, listed)
+    if texts is not None:
+        return texts
     for keep in range(min(len(names), len(widths)), 0, -1):
         for chosen in itertools.combinations(names, keep):
-            for slots in itertools.permutations(range(len(widths)), keep):
-                texts = [""] * len(widths)
-                for name, slot in zip(chosen, slots):
-                    texts[slot] = field_text(name, widths[slot])
-                if all(texts[s] is not None for s in slots):
-                    dropped = [n for n in names if n not in chosen]
-                    if dropped:
-                        print(f"  note: {what}: no field for {', '.join(dropped)}", file=sys.stderr)
-                    return texts
+            texts = _whole(chosen, widths)
+            if texts is not None:
+                dropped = [n for n in names if n not in chosen]
+                print(f"  note: {what}: no field for {', '.join(dropped)}", file=sys.stderr)
+                return texts
     raise Unfit(f"{what}: no field takes {names}")
 
 
@@ -132,7 +224,7 @@ def table(block, kind, widths, name_width, conversions, names, missing, counts):
         if countries is None:
             print(f"  left out: {kind} {name} ({codes}: no country row)", file=sys.stderr)
             continue
-        fields = place_countries(countries, widths, f"{kind} {name}")
+        fields = place_countries(countries, widths, f"{kind} {name}", names.values())
         for c in countries:
             counts[kind][c] = counts[kind].get(c, 0) + 1
         rows.append((name, fields, measure(amount, conversions), ref))
@@ -237,7 +329,7 @@ def main():
     write("caves.csv", ["text", "country", "reference"], [list(r[:3]) for r in caves])
     if missing:
         print(f"places without a country row: {' '.join(sorted(missing))}", file=sys.stderr)
-    return 0
+    return second_source.main(["second_source", "features"])
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@ Run with  python3 tools/import/features_check.py ; prints each fault and exits 1
 - texts fit their fields and code page 437; numbers fit their types;
 - rows are in world-rank order (largest first) and no country has more rows of a kind than
   the report keeps;
-- the factbook figures (world top-ten lists, country high points) agree with the tables.
+- the current factbook's figures (world top-ten lists, some high points) agree with the tables.
 """
 
 import csv
@@ -33,21 +33,21 @@ KINDS = {
     "caves.csv": ({"country": 13}, {"text": 44}, None, None, 50),
 }
 
-# The factbook's figures (metres or km, km²) for rows of the tables, and the row holding them.
+# The current factbook's figures (metres or km, km²) for rows of the tables, and the row
+# holding them. Lake Malawi is left out: the current edition's 22,490 km² is not its area.
 FACTBOOK = {
-    "mountains.csv": {"K2": 8611, "Kangchenjunga": 8598, "Lhotse": 8516, "Makalu": 8463,
-                      "Cho Oyu": 8201, "Dhaulagiri I": 8167, "Manaslu": 8163, "Nanga Parbat": 8125,
+    "mountains.csv": {"K2": 8611, "Kangchenjunga": 8586, "Lhotse": 8516, "Makalu": 8485,
+                      "Cho Oyu": 8188, "Dhaulagiri I": 8167, "Nanga Parbat": 8126,
                       "Annapurna I": 8091, "Aconcagua": 6960, "Denali": 6190, "Kilimanjaro": 5895,
-                      "Mount Elbrus": 5633, "Mont Blanc": 4807, "Mount Kosciuszko": 2229,
-                      "Galdhopiggen": 2469, "Hvannadalshnukur": 2110, "Pico Bolivar": 5007,
+                      "Mount Elbrus": 5642, "Mont Blanc": 4810, "Mount Kosciuszko": 2228,
+                      "Galdhopiggen": 2469, "Hvannadalshnukur": 2110, "Pico Bolivar": 4978,
                       "Pico da Neblina": 2994, "Mount Logan": 5959},
-    "lakes.csv": {"Caspian Sea": 372960, "Lake Superior": 82414, "Lake Victoria": 69490,
-                  "Lake Huron": 59596, "Lake Michigan": 57441, "Lake Tanganyika": 32890,
-                  "Great Bear Lake": 31800, "Lake Baikal": 31494, "Lake Malawi/Nyasa": 30044,
-                  "Great Slave Lake": 28400},
-    "rivers.csv": {"Nile": 6693, "Amazon": 6436, "Mississippi-Missouri": 6238, "Yenisey-Angara": 5981,
-                   "Ob-Irtysh": 5569, "Yangtze": 5525, "Yellow (Huang He)": 4671, "Amur": 4352,
-                   "Lena": 4345, "Congo": 4344},
+    "lakes.csv": {"Caspian Sea": 374000, "Lake Superior": 82100, "Lake Victoria": 62940,
+                  "Lake Huron": 59600, "Lake Michigan": 57750, "Lake Tanganyika": 32000,
+                  "Great Bear Lake": 31328, "Lake Baikal": 31500, "Great Slave Lake": 28568},
+    "rivers.csv": {"Nile": 6650, "Amazon": 6436, "Yangtze": 6300, "Mississippi-Missouri": 6275,
+                   "Yenisey-Angara": 5539, "Yellow (Huang He)": 5464, "Ob-Irtysh": 5410,
+                   "Congo": 4700, "Amur": 4444, "Lena": 4400},
     "islands.csv": {"Greenland": 2166086, "New Guinea": 785753, "Borneo": 751929, "Madagascar": 587713,
                     "Baffin Island": 507451, "Sumatra": 472784, "Honshu": 227963,
                     "Victoria Island": 217291, "Great Britain": 209331, "Ellesmere Island": 196236},
@@ -115,7 +115,14 @@ def check():
                 if not field:
                     continue
                 country = keys.get(field_key(field))
-                if country is None:
+                if "/" in field:
+                    # Short forms joined by '/': each part begins exactly one country's name.
+                    for part in field.split("/"):
+                        reached = [n for n in names if len(part) >= 4 and n.startswith(part)]
+                        if len(reached) != 1 and not (country and part == field.split("/")[0]):
+                            faults.append(f"{where}: {col} part {part!r} reaches {len(reached)} countries")
+                        found.update(reached)
+                elif country is None:
                     faults.append(f"{where}: {col} {field!r} reaches no country of {source}")
                 else:
                     found.add(country)
@@ -157,7 +164,7 @@ def check():
         if ranked != order:
             faults.append(f"{file}: the factbook's top ten are not in its order")
 
-    # The facts the issue names.
+    # Facts a reader checks first.
     m = tables["mountains.csv"]
     if not (m[0]["name"] == "Mount Everest" and 29000 <= int(m[0]["elevationFeet"]) < 29100
             and {m[0]["country1"], m[0]["country2"]} == {"China", "Nepal"}):
@@ -173,7 +180,7 @@ def check():
 
 
 def coverage(tables, names):
-    """Kinds with rows, per country (for the countries the issue names)."""
+    """Kinds with rows, per country."""
     out = {}
     for name in names:
         k = key(name)

@@ -1,0 +1,79 @@
+// The messages a lookup leaves on the profile frame.
+#include "countries/lookup_screen.h"
+
+#include "console/picture.h"
+#include "countries/profile_texts.h"
+#include "records/fields.h"
+
+namespace vorna {
+namespace {
+
+const std::string kIndexOnly = "                index file only on ";
+const std::string kListedAs = " is listed as ";
+const std::string kSorry = " Sorry.  No listing under ";
+const std::string kPleaseCheck = " Please check list of countries or browse index, then try again. ";
+const std::string kNoCountryFile = " The country file vornadat.70A is missing or empty: nothing to look up. ";
+const std::string kDidYouMean = "Did you mean (type its number):";
+// The row between the figures and the local spellings, which no profile fills.
+constexpr int kNoteRow = 9;
+
+int centredColumn(std::size_t width) {
+  return static_cast<int>(wholeNumber((80.0 - static_cast<double>(width)) / 2.0));
+}
+
+}  // namespace
+
+LookupResult lookUpCountry(Screen& screen, const std::string& typedName, CurrentCountry& current) {
+  current = CurrentCountry{};
+  current.name = typedName;
+  const LookupResult found = findCountryName(readNameTables(), typedName);
+
+  switch (found.outcome) {
+    case LookupOutcome::Found:
+      current.recordNumber = found.recordNumber;
+      current.record = found.country;
+      current.name = found.country.name;
+      if (!found.note.empty()) {
+        screen.setColour(4, 0);
+        const std::string note = " " + found.note + " ";
+        screen.printAt(kNoteRow, centredColumn(note.size()), note, true);
+      }
+      return found;
+    case LookupOutcome::IndexEntry:
+      screen.setColour(4, 0);
+      screen.printAt(13, 10, kIndexOnly + found.indexEntry.entryName, true);
+      screen.printAt(14, 4, found.indexEntry.note, true);
+      break;
+    case LookupOutcome::AliasEntry: {
+      screen.setColour(4, 0);
+      const AliasRecord& entry = found.aliasEntry;
+      const std::string message = " " + trimRight(entry.alias) + kListedAs + trimRight(entry.listedAs) + " ";
+      screen.printAt(15, centredColumn(message.size()), message, true);
+      break;
+    }
+    case LookupOutcome::NotListed:
+      screen.setColour(0, 4);
+      if (found.noCountries) {
+        // Without a country file every name would be "not listed", which would send the
+        // user looking for a spelling mistake; say what is really wrong instead.
+        screen.printAt(14, 8, kNoCountryFile, true);
+      } else {
+        screen.printAt(14, 8, kSorry + typedName + " ", true);
+        screen.printAt(15, 8, kPleaseCheck, true);
+        // The country commands are not offered here, so their rows hold the suggestions.
+        if (!found.suggestions.empty()) {
+          screen.setColour(3, 1);
+          screen.printAt(17, 4, kDidYouMean, true);
+          for (std::size_t n = 0; n < found.suggestions.size(); ++n)
+            screen.printAt(18 + static_cast<int>(n), 6, std::to_string(n + 1) + "  " + found.suggestions[n], true);
+        }
+      }
+      break;
+  }
+
+  screen.setColour(3, 1);
+  screen.printAt(21, 4, kCommandHints, true);
+  return found;
+}
+
+}  // namespace vorna
