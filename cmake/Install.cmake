@@ -1,7 +1,11 @@
 # What `cmake --install` puts where, and the Debian package CPack makes of it.
 include(GNUInstallDirs)
 
-install(TARGETS vorna vorna-physical vorna-trivia vorna-data RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(program vorna vorna-physical vorna-trivia vorna-data)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
 # The packed data set; the programs copy it into the user's data folder at the first start.
 install(DIRECTORY ${VORNA_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorna)
 install(FILES man/vorna.1 man/vorna-physical.1 man/vorna-trivia.1 man/vorna-data.1
