@@ -1,9 +1,13 @@
 # What `cmake --install` puts where, and the Debian package CPack makes of it.
 include(GNUInstallDirs)
 
+# `programs`: the four programs and their data, what ./run builds.
+add_custom_target(programs)
+add_dependencies(programs data)
 foreach(program vorna vorna-physical vorna-trivia vorna-data)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    add_dependencies(programs ${program})
   endif()
 endforeach()
 # The packed data set; the programs copy it into the user's data folder at the first start.
