@@ -16,10 +16,17 @@ class PrinterSink {
   virtual ~PrinterSink() = default;
   virtual bool open(std::string& error) = 0;
   virtual bool writeLine(std::string_view cp437, std::string& error) = 0;
+  // Ends the page: a form feed after the last line, with no line end of its own.
+  virtual bool writeFormFeed(std::string& error) { return writeLine("\f", error); }
   virtual bool close(std::string& error) = 0;
 };
 
 enum class PrintEncoding { Utf8, Cp437 };
+
+// How a printout ends a page: with empty lines up to the page's length, for
+// continuous fan-fold paper; or with one form feed, which a spooler's text filter
+// and every printer take as "next sheet", whatever the sheet's length.
+enum class PageBreak { Lines, FormFeed };
 
 // Appends to a file, created when missing.
 std::unique_ptr<PrinterSink> makeFileSink(std::string path, PrintEncoding encoding);
@@ -32,6 +39,11 @@ class MemorySink : public PrinterSink {
  public:
   bool open(std::string&) override { return true; }
   bool writeLine(std::string_view cp437, std::string&) override;
+  // A form feed is kept as a line "\f".
+  bool writeFormFeed(std::string&) override {
+    lines.emplace_back("\f");
+    return true;
+  }
   bool close(std::string&) override { return true; }
   std::vector<std::string> lines;
 };
@@ -42,7 +54,7 @@ class MemorySink : public PrinterSink {
 // opens the sink, endList closes it. After a fault the rest of the list is dropped.
 class Printer {
  public:
-  explicit Printer(std::unique_ptr<PrinterSink> sink);
+  explicit Printer(std::unique_ptr<PrinterSink> sink, PageBreak pageBreak = PageBreak::Lines);
 
   void beginList();
   // Closes the sink; answers the fault that spoiled the printout, if any.
@@ -54,11 +66,15 @@ class Printer {
   void advanceToColumn(int column);
   void endLine();
   void emptyLines(int count);
+  // Ends the line being built, if any, and the page with a form feed.
+  void formFeed();
+  PageBreak pageBreak() const { return pageBreak_; }
   int column() const { return static_cast<int>(line_.size()) + 1; }
 
  private:
   void send();
   std::unique_ptr<PrinterSink> sink_;
+  PageBreak pageBreak_;
   std::string line_;
   bool wrapped_ = false;
   bool open_ = false;

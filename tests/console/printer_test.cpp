@@ -59,6 +59,25 @@ TEST_F(PrinterTest, CommandSinkFeedsTheCommandWithoutAShell) {
   EXPECT_EQ(testing::readFile("piped.txt"), "one; $(rm -rf /)\n");
 }
 
+// A form feed reaches a file or a command as the one byte, after the line before it
+// and with no line end of its own; a line still being built is ended first.
+TEST_F(PrinterTest, AFormFeedReachesFileAndCommandAsOneByte) {
+  const auto print = [](Printer& printer) {
+    printer.beginList();
+    printer.printText("page one", true);
+    printer.formFeed();
+    printer.printText("page two");
+    printer.formFeed();
+    return printer.endList();
+  };
+  Printer toFile(makeFileSink("out.txt", PrintEncoding::Cp437), PageBreak::FormFeed);
+  EXPECT_FALSE(print(toFile));
+  EXPECT_EQ(testing::readFile("out.txt"), "page one\n\fpage two\n\f");
+  Printer toCommand(makeCommandSink("sh -c \"cat > piped.txt\"", PrintEncoding::Utf8), PageBreak::FormFeed);
+  EXPECT_FALSE(print(toCommand));
+  EXPECT_EQ(testing::readFile("piped.txt"), "page one\n\fpage two\n\f");
+}
+
 TEST_F(PrinterTest, FaultsAreReportedAndTheRestOfTheListDropped) {
   std::signal(SIGPIPE, SIG_IGN);
   struct Case {
