@@ -74,7 +74,7 @@ DataFolderChoice chooseDataFolder(const std::optional<std::string>& given, std::
   std::error_code ec;
   if (given) {
     if (!fs::is_directory(*given, ec)) return {{}, "--data " + *given + ": no such folder"};
-    return {fs::path(*given), {}};
+    return {fs::absolute(*given, ec), {}};
   }
   if (holds(".", countryFile)) return {fs::current_path(ec), {}};
   const fs::path user = userDataFolder();
