@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "console/data_folder.h"
+
 namespace vorna {
 namespace {
 
@@ -73,6 +75,15 @@ bool haveTerminal(const char* name) {
   if (in && out) return true;
   std::fprintf(stderr, "%s: needs a terminal (standard %s is not one)\n", name, out ? "input" : "output");
   return false;
+}
+
+std::optional<int> enterProgram(int argc, char** argv, const ProgramInfo& info, std::string_view countryFile) {
+  const ParsedOptions parsed = parseProgramOptions(argc, argv, info);
+  if (!parsed.run) return parsed.exitStatus;
+  // Before the data folder: a program that cannot run here fills no folder.
+  if (!haveTerminal(info.name)) return 1;
+  if (!enterDataFolder(info.name, parsed.run->dataFolder, countryFile)) return 1;
+  return std::nullopt;
 }
 
 }  // namespace vorna

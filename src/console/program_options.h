@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vorna {
 
@@ -31,5 +32,13 @@ ParsedOptions parseProgramOptions(int argc, char** argv, const ProgramInfo& info
 // one they say so on standard error ("vorna: needs a terminal (standard output is
 // not one)") and answer false.
 bool haveTerminal(const char* name);
+
+// What each screen program does before its first screen: reads the command line,
+// checks for a terminal, and makes the data folder (--data DIR, the working directory
+// with the country file, or the user's, filled at its first start) the working
+// directory. Answers the exit status when the program is to end at once: 0 after
+// --help or --version, 2 for a bad command line, 1 without a terminal or a data folder.
+// `countryFile` is the file whose presence makes the working directory a data folder.
+std::optional<int> enterProgram(int argc, char** argv, const ProgramInfo& info, std::string_view countryFile);
 
 }  // namespace vorna
