@@ -17,11 +17,10 @@ ok
   fail "the installed vorna --version says '$("$prefix/bin/vorna" --version 2>&1)'"
 ok
 
-# An empty working folder and a home of its own: the data come from the prefix.
-export HOME="$work/home"
-unset XDG_DATA_HOME
-mkdir -p "$HOME"
+# Started as a user would, with no options, in an empty folder and a fresh home: the
+# data come from the prefix.
 VORNA="$prefix/bin/vorna"
+start_args=()
 start
 expect_at 3 26 "   World Vorna Main Menu   "
 type_line 1

@@ -10,8 +10,9 @@ failures=0 checks=0
 check() {
   local want_status=$1 want_line=$2 got got_status
   shift 2
-  got=$(cd "$scratch" && "$program" "$@" 2>&1 < /dev/null | head -1; exit "${PIPESTATUS[0]}")
+  got=$(cd "$scratch" && "$program" "$@" 2>&1 < /dev/null)
   got_status=$?
+  got=${got%%$'\n'*}
   checks=$((checks + 1))
   if [ "$got_status" != "$want_status" ] || [ "$got" != "$want_line" ]; then
     echo "FAIL: $name $*: exit $got_status, '$got' (expected exit $want_status, '$want_line')" >&2
@@ -24,8 +25,10 @@ on_terminal() {
   local want_status=$1 want_line=$2 got got_status
   shift 2
   command -v script >/dev/null || return 0
-  got=$(cd "$scratch" && script -qec "$(printf '%q ' "$program" "$@")" /dev/null < /dev/null 2>&1 | tr -d '\r' | head -1; exit "${PIPESTATUS[0]}")
+  got=$(cd "$scratch" && script -qec "$(printf '%q ' "$program" "$@")" /dev/null < /dev/null 2>&1)
   got_status=$?
+  got=${got//$'\r'/}
+  got=${got%%$'\n'*}
   checks=$((checks + 1))
   if [ "$got_status" != "$want_status" ] || [ "$got" != "$want_line" ]; then
     echo "FAIL: $name $* on a terminal: exit $got_status, '$got' (expected exit $want_status, '$want_line')" >&2

@@ -21,10 +21,12 @@ id lp >/dev/null 2>&1 || no_spooler "there is no user lp"
 cups=$(mktemp -d /tmp/vorna-cups-XXXXXX)
 chmod 0755 "$cups"
 title="vorna-spool-$$"
+# cups-pdf writes into the home its passwd entry names, whatever HOME says.
+pdf_dir="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
 stop_spooler() {
   [ -s "$cups/cupsd.pid" ] && kill "$(cat "$cups/cupsd.pid")" 2>/dev/null
   [ -s "$cups/listener.pid" ] && kill "$(cat "$cups/listener.pid")" 2>/dev/null
-  rm -f "${HOME:-/root}"/PDF/*"$title"*.pdf
+  rm -f "$pdf_dir"/*"$title"*.pdf
   rm -rf "$cups"
 }
 trap 'stop_spooler; tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -149,7 +151,7 @@ new_terminal; start
 print_lists cities
 pdf=""
 for _ in $(seq 300); do
-  pdf=$(ls "${HOME:-/root}"/PDF/*"$title"*.pdf 2>/dev/null | head -1)
+  pdf=$(ls "$pdf_dir"/*"$title"*.pdf 2>/dev/null | head -1)
   [ -n "$pdf" ] && pdfinfo "$pdf" >/dev/null 2>&1 && break
   sleep 0.1
 done
