@@ -184,7 +184,10 @@ void recordFileRead(benchmark::State& state, const DataSet& set) {
     unsigned sum = 0;
     for (int n = 1; n <= kCityFileCount; ++n) {
       const RecordFile file = readCityFile(n, set.folder);
-      for (std::size_t r = 1; r <= file.count(); ++r) sum += static_cast<unsigned char>(file.record(r)[0]);
+      for (std::size_t r = 1; r <= file.count(); ++r) {
+        const std::string_view record = file.record(r);
+        if (!record.empty()) sum += static_cast<unsigned char>(record.front());
+      }
     }
     benchmark::DoNotOptimize(sum);
   }

@@ -1,6 +1,7 @@
 # One place for warnings and sanitizers, applied to every target of the project.
 function(set_project_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference
+                                             -Wmissing-declarations -Wold-style-cast -Wcast-align)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 warns falsely about overlapping copies inside std::string when optimising
     # (its bug 105329); the warning says nothing about our code there.
@@ -24,14 +25,14 @@ function(set_project_options target)
   endif()
 endfunction()
 
-# A library made of every source file in the calling folder.
+# A library made of every source file in the calling folder but those named after
+# EXCLUDE (which another target of the folder builds).
 function(add_folder_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    # A folder whose screens are still to come builds as an empty library.
-    set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
-    file(WRITE ${sources} "")
-  endif()
+  foreach(excluded ${arg_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   set_project_options(${name})

@@ -134,6 +134,31 @@ std::optional<std::string> utf8ToCp437(std::string_view utf8, std::size_t* badOf
   return out;
 }
 
+std::string toCapitalsCp437(std::string_view cp437) {
+  // The small letters of bytes 128 to 165 and their capitals; each pair is "small,
+  // capital". A letter with a capital of its own keeps its mark.
+  static constexpr unsigned char kPairs[][2] = {
+      {0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x83, 'A'},  {0x84, 0x8E}, {0x85, 'A'}, {0x86, 0x8F},
+      {0x88, 'E'},  {0x89, 'E'},  {0x8A, 'E'},  {0x8B, 'I'},  {0x8C, 'I'},  {0x8D, 'I'}, {0x91, 0x92},
+      {0x93, 'O'},  {0x94, 0x99}, {0x95, 'O'},  {0x96, 'U'},  {0x97, 'U'},  {0x98, 'Y'}, {0xA0, 'A'},
+      {0xA1, 'I'},  {0xA2, 'O'},  {0xA3, 'U'},  {0xA4, 0xA5},
+  };
+  std::string out(cp437);
+  for (char& c : out) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 'a' && byte <= 'z') {
+      c = static_cast<char>(byte - ('a' - 'A'));
+      continue;
+    }
+    for (const auto& pair : kPairs)
+      if (pair[0] == byte) {
+        c = static_cast<char>(pair[1]);
+        break;
+      }
+  }
+  return out;
+}
+
 std::string operator""_cp437(const char* text, std::size_t length) {
   auto converted = utf8ToCp437(std::string_view(text, length));
   if (!converted) throw std::logic_error("literal has a character outside code page 437");

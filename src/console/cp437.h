@@ -28,6 +28,11 @@ std::optional<std::string> utf8ToCp437(std::string_view utf8, std::size_t* badOf
 std::size_t decodeUtf8(std::string_view utf8, char32_t& out);
 void appendUtf8(std::string& out, char32_t ch);
 
+// CP437 text in capitals: a to z, and the accented small letters CP437 has a capital
+// for (é → É, ü → Ü, ñ → Ñ); one without a capital in CP437 becomes its base letter's
+// (ô → O, è → E), so a heading never shows a small letter among capitals.
+std::string toCapitalsCp437(std::string_view cp437);
+
 // Source texts are written in UTF-8 for reading's sake ("<──╜", "═"); this turns such
 // a literal into the CP437 bytes the screen and printer take. Every character of the
 // literal must exist in CP437.

@@ -7,11 +7,15 @@
 #include <curses.h>
 #include <langinfo.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "console/cp437.h"
@@ -37,212 +41,213 @@ void installSignalHandlers() {
 constexpr short kAnsi[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                             COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+int ansiOf(int cga) { return kAnsi[cga & 7] + ((cga & 8) ? 8 : 0); }
+
+// A cell's colours as this terminal shows them: CGA numbers, with bold standing in
+// for a bright foreground where the terminal has only eight colours.
+struct ShownColours {
+  int fg, bg;
+  bool bold;
+};
+
+ShownColours coloursOf(const Cell& cell, bool brightColours) {
+  ShownColours shown{cell.fg & 15, cell.bg & 7, false};
+  if (!brightColours && shown.fg >= 8) {
+    shown.bold = true;
+    shown.fg &= 7;
+  }
+  return shown;
+}
+
+// A terminal capability, when the terminal has it.
+const char* capability(const char* name) {
+  const char* cap = tigetstr(const_cast<char*>(name));
+  // tigetstr answers (char*) -1 for a name that is no string capability.
+  return cap == nullptr || reinterpret_cast<std::intptr_t>(cap) == -1 ? nullptr : cap;
+}
+
 void useUtf8Locale() {
   std::setlocale(LC_ALL, "");
   const char* codeset = nl_langinfo(CODESET);
   if (!codeset || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_ALL, "C.UTF-8");
 }
 
-// Drops the rest of an escape sequence curses did not turn into a key: a key the
-// terminal's description lacks (Home and End on many terminals, shifted function
-// keys), a focus or paste report, or Alt with a key. Its bytes are already waiting,
-// since curses has just waited for them; without this they would be typed as text
-// ("[1~" in a country name). Answers true when nothing followed: the Escape key
-// itself.
-bool discardEscapeSequence() {
-  nodelay(stdscr, TRUE);
-  int c = getch();
-  const bool alone = c == ERR;
-  if (c == '[') {
-    // Parameters and intermediates up to the final byte.
-    do {
-      c = getch();
-    } while (c >= 0x20 && c < 0x40);
-  } else if (c == 'O') {
-    getch();
+// Keys are read as bytes and decoded by the KeyDecoder rather than by curses, whose
+// own decoder swallows every key typed after a byte that is no UTF-8 until its
+// buffer is full. Curses still turns the sequences its terminal description knows
+// into keys.
+class CursesDevice : public TerminalDevice {
+ public:
+  // Without streams, the program's own terminal.
+  CursesDevice(const char* type = nullptr, std::FILE* output = nullptr, std::FILE* input = nullptr) {
+    useUtf8Locale();
+    installSignalHandlers();
+    if (output) {
+      output_ = output;
+      screen_ = newterm(type, output, input);
+      if (!screen_) throw std::runtime_error(std::string("no terminal description for ") + (type ? type : "$TERM"));
+    } else {
+      initscr();
+    }
+    open_ = true;
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    set_escdelay(25);
+    if (has_colors()) {
+      start_color();
+      brightColours_ = COLORS >= 16;
+      // Pair 0 is fixed to the default colours; make them black on black like the rest.
+      assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+      const int pairs = brightColours_ ? 128 : 64;
+      for (int p = 1; p < pairs && p < COLOR_PAIRS; ++p)
+        init_pair(static_cast<short>(p), static_cast<short>(ansiOf(p / 8)), kAnsi[p % 8]);
+    }
   }
-  nodelay(stdscr, FALSE);
-  return alone;
-}
+  ~CursesDevice() override { close(nullptr); }
+  CursesDevice(const CursesDevice&) = delete;
+  CursesDevice& operator=(const CursesDevice&) = delete;
 
-// The character whose UTF-8 form begins with `lead` (0x80 to 0xFF). Keys are read
-// as bytes and put together here rather than by curses, whose own decoder swallows
-// every key typed after a byte that is no UTF-8 until its buffer is full. A broken
-// character is U+FFFD, which the line editor refuses like any character it cannot
-// store; the byte that broke it is read again as the next key.
-char32_t readUtf8(int lead) {
-  const std::size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
-  std::string bytes(1, static_cast<char>(lead));
-  while (bytes.size() < length) {
+  int rows() const override { return LINES; }
+  int columns() const override { return COLS; }
+
+  void put(int row, int column, const Cell& cell) override {
+    const ShownColours shown = coloursOf(cell, brightColours_);
+    const wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), 0};
+    cchar_t cc;
+    setcchar(&cc, glyph, shown.bold ? A_BOLD : A_NORMAL, static_cast<short>(shown.fg * 8 + shown.bg), nullptr);
+    mvadd_wch(row, column, &cc);
+  }
+
+  void clear() override { ::clear(); }
+
+  void show(int row, int column) override {
+    move(row, column);
+    refresh();
+  }
+
+  void showNotice(const std::string& text) override {
+    attrset(A_NORMAL);
+    erase();
+    mvaddnstr(0, 0, text.c_str(), COLS);
+    refresh();
+  }
+
+  void requestSize(int rows, int columns) override {
+    // The xterm window-size request; curses has not drawn anything yet.
+    std::fprintf(output_, "\x1b[8;%d;%dt", rows, columns);
+    std::fflush(output_);
+  }
+
+  int read(int timeoutMs) override {
+    timeout(timeoutMs);
+    errno = 0;
     const int c = getch();
-    if (c == ERR) return 0xFFFD;  // interrupted: the caller looks at why
-    if (c >= KEY_MIN || (c & 0xC0) != 0x80) {
-      ungetch(c);
-      return 0xFFFD;
-    }
-    bytes += static_cast<char>(c);
-  }
-  char32_t ch = 0;
-  return decodeUtf8(bytes, ch) == bytes.size() ? ch : 0xFFFD;
-}
-
-}  // namespace
-
-bool endRequested() { return gStop != 0; }
-
-CursesTerminal::CursesTerminal() {
-  useUtf8Locale();
-  installSignalHandlers();
-  initscr();
-  open_ = true;
-  raw();
-  noecho();
-  nonl();
-  keypad(stdscr, TRUE);
-  set_escdelay(25);
-  if (has_colors()) {
-    start_color();
-    brightColours_ = COLORS >= 16;
-    // Pair 0 is fixed to the default colours; make them black on black like the rest.
-    assume_default_colors(COLOR_BLACK, COLOR_BLACK);
-    const int pairs = brightColours_ ? 128 : 64;
-    for (int p = 1; p < pairs && p < COLOR_PAIRS; ++p) {
-      const int fg = p / 8, bg = p % 8;
-      const short f = static_cast<short>(kAnsi[fg & 7] + ((fg & 8) ? 8 : 0));
-      init_pair(static_cast<short>(p), f, kAnsi[bg]);
-    }
-  }
-  for (auto& row : page_)
-    for (auto& c : row) c = Cell{' ', 7, 0};
-}
-
-CursesTerminal::~CursesTerminal() { close(false); }
-
-bool CursesTerminal::tooSmall() const { return LINES < kScreenRows || COLS < kScreenColumns; }
-
-void CursesTerminal::drawNotice() {
-  attrset(A_NORMAL);
-  erase();
-  const std::string text =
-      "Please make this terminal at least 80 x 25 (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ")";
-  mvaddnstr(0, 0, text.c_str(), COLS);
-  refresh();
-}
-
-void CursesTerminal::draw() {
-  if (tooSmall()) {
-    drawNotice();
-    return;
-  }
-  for (int r = 0; r < kScreenRows; ++r) {
-    for (int c = 0; c < kScreenColumns; ++c) {
-      const Cell& cell = page_[r][c];
-      wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), 0};
-      attr_t attrs = A_NORMAL;
-      int fg = cell.fg & 15;
-      if (!brightColours_ && fg >= 8) {
-        attrs |= A_BOLD;
-        fg &= 7;
-      }
-      const short pair = static_cast<short>(fg * 8 + (cell.bg & 7));
-      cchar_t cc;
-      setcchar(&cc, glyph, attrs, pair, nullptr);
-      mvadd_wch(r, c, &cc);
-    }
-  }
-  move(cursorRow_ - 1, cursorColumn_ - 1);
-  refresh();
-}
-
-void CursesTerminal::present(const Page& page, int cursorRow, int cursorColumn, int) {
-  page_ = page;
-  cursorRow_ = cursorRow;
-  cursorColumn_ = cursorColumn;
-  draw();
-}
-
-Key CursesTerminal::readKey() {
-  for (;;) {
-    if (gStop) return Key{Key::Kind::EndOfInput, 0};
-    const int c = getch();
-    if (gStop) return Key{Key::Kind::EndOfInput, 0};
     if (c == ERR) {
-      if (errno == EINTR) continue;
-      return Key{Key::Kind::EndOfInput, 0};  // end of input or a hang-up
+      if (errno == EINTR) return kInterrupted;
+      return timeoutMs < 0 ? kClosed : kNoInput;
     }
-    if (c >= KEY_MIN) {
-      switch (c) {
-        case KEY_RESIZE:
-          clear();
-          draw();
-          continue;
-        case KEY_ENTER:
-          if (tooSmall()) continue;
-          return Key{Key::Kind::Enter, 0};
-        case KEY_BACKSPACE:
-          if (tooSmall()) continue;
-          return Key{Key::Kind::Backspace, 0};
-        default:
-          continue;  // arrows, function keys: no text
-      }
+    if (c < KEY_MIN) return c & 0xFF;
+    switch (c) {
+      case KEY_RESIZE:
+        return kResized;
+      case KEY_ENTER:
+        return kEnterKey;
+      case KEY_BACKSPACE:
+        return kBackspaceKey;
+      default:
+        return kOtherKey;  // arrows, function keys: no text
     }
-    if (c == 3 || c == 4) return Key{Key::Kind::EndOfInput, 0};  // Ctrl-C, Ctrl-D
-    if (c == 27) {
-      if (discardEscapeSequence() && !tooSmall()) return Key{Key::Kind::Escape, 0};
-      continue;
-    }
-    const char32_t ch = c < 0x80 ? static_cast<char32_t>(c) : readUtf8(c);
-    if (gStop) return Key{Key::Kind::EndOfInput, 0};
-    if (tooSmall()) continue;
-    if (ch == '\r' || ch == '\n') return Key{Key::Kind::Enter, 0};
-    if (ch == 127 || ch == 8) return Key{Key::Kind::Backspace, 0};
-    if (ch < 32) continue;  // other control keys
-    return Key{Key::Kind::Character, ch};
   }
-}
 
-void CursesTerminal::tone(int, int milliseconds) {
-  beep();
-  refresh();
-  napms(milliseconds);
-}
+  bool waitForInput(int timeoutMs) override {
+    timeout(timeoutMs);
+    const int c = getch();
+    if (c == ERR) return false;
+    ungetch(c);
+    return true;
+  }
 
-void CursesTerminal::close(bool keepScreen) {
-  if (!open_) return;
-  open_ = false;
-  endwin();
-  if (!keepScreen) return;
-  // The curses screen may have been the terminal's alternate one; write the last grid
-  // again on the ordinary screen, in its colours, so quitting leaves it in view.
-  const char* setaf = tigetstr(const_cast<char*>("setaf"));
-  const char* setab = tigetstr(const_cast<char*>("setab"));
-  const char* bold = tigetstr(const_cast<char*>("bold"));
-  const char* sgr0 = tigetstr(const_cast<char*>("sgr0"));
-  const auto ok = [](const char* cap) { return cap != nullptr && cap != reinterpret_cast<const char*>(-1); };
-  std::string out;
-  for (const auto& row : page_) {
+  void bell() override {
+    beep();
+    refresh();
+  }
+
+  long long nowMs() const override {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  }
+
+  bool endRequested() const override { return gStop != 0; }
+
+  // Restores the terminal; the grid given is written again on the ordinary screen,
+  // in its colours, since the curses screen may have been the alternate one.
+  void close(const Page* keep) {
+    if (!open_) return;
+    open_ = false;
+    endwin();
+    if (screen_) {
+      delscreen(screen_);
+      screen_ = nullptr;
+    }
+    if (!keep) return;
+    std::string out;
+    for (int r = 0; r < kScreenRows; ++r) {
+      const auto& row = (*keep)[r];
+      // On a terminal exactly 25 rows high the shell's prompt takes the last row:
+      // a blank one is left to it, so the first row does not scroll away.
+      if (r == kScreenRows - 1 &&
+          std::all_of(row.begin(), row.end(), [](const Cell& c) { return c.ch == ' ' || c.ch == 0; }))
+        break;
+      out += inColours(row) + '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+  }
+
+ private:
+  // One row of the grid as text with the terminal's colour sequences.
+  std::string inColours(const std::array<Cell, kScreenColumns>& row) const {
+    const char* setaf = capability("setaf");
+    const char* setab = capability("setab");
+    const char* bold = capability("bold");
+    const char* sgr0 = capability("sgr0");
+    std::string out;
     int lastFg = -1, lastBg = -1;
     for (const Cell& cell : row) {
       if (cell.fg != lastFg || cell.bg != lastBg) {
-        if (ok(sgr0)) out += sgr0;
-        int fg = cell.fg & 15;
-        if (!brightColours_ && fg >= 8) {
-          if (ok(bold)) out += bold;
-          fg &= 7;
-        }
-        const int ansiFg = kAnsi[fg & 7] + ((fg & 8) ? 8 : 0);
-        if (ok(setaf)) out += tiparm(setaf, ansiFg);
-        if (ok(setab)) out += tiparm(setab, static_cast<int>(kAnsi[cell.bg & 7]));
+        const ShownColours shown = coloursOf(cell, brightColours_);
+        if (sgr0) out += sgr0;
+        if (shown.bold && bold) out += bold;
+        if (setaf) out += tiparm(setaf, ansiOf(shown.fg));
+        if (setab) out += tiparm(setab, ansiOf(shown.bg));
         lastFg = cell.fg;
         lastBg = cell.bg;
       }
       appendUtf8(out, cp437ToUnicode(cell.ch));
     }
-    if (ok(sgr0)) out += sgr0;
-    out += '\n';
+    if (sgr0) out += sgr0;
+    return out;
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fflush(stdout);
+
+  SCREEN* screen_ = nullptr;
+  std::FILE* output_ = stdout;
+  bool open_ = false;
+  bool brightColours_ = false;
+};
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() : DeviceTerminal(std::make_unique<CursesDevice>()) {}
+
+CursesTerminal::CursesTerminal(const char* type, std::FILE* output, std::FILE* input)
+    : DeviceTerminal(std::make_unique<CursesDevice>(type, output, input)) {}
+
+CursesTerminal::~CursesTerminal() { close(false); }
+
+void CursesTerminal::close(bool keepScreen) {
+  static_cast<CursesDevice&>(device()).close(keepScreen ? &lastPage() : nullptr);
 }
 
 }  // namespace vorna

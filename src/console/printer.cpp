@@ -2,6 +2,7 @@
 #include "console/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,9 +15,6 @@
 
 #include "console/cp437.h"
 #include "console/picture.h"
-#include "console/terminal.h"
-
-extern char** environ;
 
 namespace vorna {
 namespace {
@@ -84,13 +82,25 @@ class FileSink : public PrinterSink {
   std::FILE* file_ = nullptr;
 };
 
+// How long a wait for a printer command lasts at most before it asks again whether
+// the program is to end.
+constexpr int kEndPollMs = 100;
+
+bool ending(const EndRequested& endRequested) { return endRequested && endRequested(); }
+
 // Waits for a printer command to end and answers its status. Once the program has
 // been asked to end, a command that is still running (a spooler that hangs, one that
 // never reads) is stopped instead of waited for: nothing else could end the wait.
-int waitForCommand(pid_t pid) {
+int waitForCommand(pid_t pid, const EndRequested& endRequested) {
   int status = 0;
+  // A command usually ends at once when its input closes: look again soon, then
+  // less and less often.
+  int pauseMs = 1;
   for (;;) {
-    if (endRequested()) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return status;
+    if (done < 0 && errno != EINTR) return 0;  // nothing left to wait for
+    if (ending(endRequested)) {
       kill(pid, SIGTERM);
       for (int i = 0; i < 100; ++i) {
         if (waitpid(pid, &status, WNOHANG) == pid) return status;
@@ -101,8 +111,8 @@ int waitForCommand(pid_t pid) {
       }
       return status;
     }
-    if (waitpid(pid, &status, 0) == pid) return status;
-    if (errno != EINTR) return 0;  // nothing left to wait for
+    poll(nullptr, 0, pauseMs);
+    pauseMs = std::min(pauseMs * 2, kEndPollMs);
   }
 }
 
@@ -129,8 +139,8 @@ std::vector<std::string> splitCommandLine(const std::string& line) {
 
 class CommandSink : public PrinterSink {
  public:
-  CommandSink(std::string commandLine, PrintEncoding encoding)
-      : commandLine_(std::move(commandLine)), encoding_(encoding) {}
+  CommandSink(std::string commandLine, PrintEncoding encoding, EndRequested endRequested)
+      : commandLine_(std::move(commandLine)), encoding_(encoding), endRequested_(std::move(endRequested)) {}
   ~CommandSink() override {
     std::string ignored;
     close(ignored);
@@ -153,6 +163,7 @@ class CommandSink : public PrinterSink {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (const auto& w : words) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
     const int rc = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
@@ -165,6 +176,9 @@ class CommandSink : public PrinterSink {
       return false;
     }
     fd_ = fds[1];
+    // Writes never block: a full pipe is waited for in steps, between which the
+    // program's end is looked at.
+    fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
     name_ = words[0];
     return true;
   }
@@ -176,12 +190,14 @@ class CommandSink : public PrinterSink {
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-      if (n < 0 && errno == EINTR) {
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
         // A command that stops reading would hold the program here for good.
-        if (endRequested()) {
+        if (ending(endRequested_)) {
           error = "printing to " + name_ + " was given up: the program is ending";
           return false;
         }
+        pollfd ready{fd_, POLLOUT, 0};
+        poll(&ready, 1, kEndPollMs);
         continue;
       }
       if (n <= 0) {
@@ -196,7 +212,7 @@ class CommandSink : public PrinterSink {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (pid_ <= 0) return true;
-    const int status = waitForCommand(pid_);
+    const int status = waitForCommand(pid_, endRequested_);
     pid_ = -1;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
     error = name_ + (WIFEXITED(status) ? " exited with status " + std::to_string(WEXITSTATUS(status))
@@ -207,6 +223,7 @@ class CommandSink : public PrinterSink {
  private:
   std::string commandLine_;
   PrintEncoding encoding_;
+  EndRequested endRequested_;
   std::string name_;
   pid_t pid_ = -1;
   int fd_ = -1;
@@ -218,8 +235,9 @@ std::unique_ptr<PrinterSink> makeFileSink(std::string path, PrintEncoding encodi
   return std::make_unique<FileSink>(std::move(path), encoding);
 }
 
-std::unique_ptr<PrinterSink> makeCommandSink(std::string commandLine, PrintEncoding encoding) {
-  return std::make_unique<CommandSink>(std::move(commandLine), encoding);
+std::unique_ptr<PrinterSink> makeCommandSink(std::string commandLine, PrintEncoding encoding,
+                                             EndRequested endRequested) {
+  return std::make_unique<CommandSink>(std::move(commandLine), encoding, std::move(endRequested));
 }
 
 bool MemorySink::writeLine(std::string_view cp437, std::string&) {

@@ -1,6 +1,7 @@
 // Printed lists: lines built with the screen's column rules, handed to a sink.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,11 +29,20 @@ enum class PrintEncoding { Utf8, Cp437 };
 // and every printer take as "next sheet", whatever the sheet's length.
 enum class PageBreak { Lines, FormFeed };
 
+// Answers true once the program has been asked to end (a hang-up, an interrupt, a
+// terminate signal): the terminal knows. A sink that blocks outside a key read asks
+// it, so that a printer command that does not finish cannot keep the program alive.
+// An empty one never asks to end.
+using EndRequested = std::function<bool()>;
+
 // Appends to a file, created when missing.
 std::unique_ptr<PrinterSink> makeFileSink(std::string path, PrintEncoding encoding);
 // Feeds a command's standard input. The command line is split at blanks (double
 // quotes group) and started without a shell; its output is discarded.
-std::unique_ptr<PrinterSink> makeCommandSink(std::string commandLine, PrintEncoding encoding);
+// While it waits for the command, it asks `endRequested` at least every 100 ms;
+// once it answers true the list is given up and a command still running is stopped.
+std::unique_ptr<PrinterSink> makeCommandSink(std::string commandLine, PrintEncoding encoding,
+                                             EndRequested endRequested = {});
 
 // Keeps every printed line in memory, as UTF-8; for tests.
 class MemorySink : public PrinterSink {

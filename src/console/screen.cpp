@@ -1,6 +1,7 @@
 // The screen model: writing, wrapping, scrolling, pages and line input.
 #include "console/screen.h"
 
+#include <cmath>
 #include <vector>
 
 #include "console/cp437.h"
@@ -113,11 +114,16 @@ void Screen::advanceToColumn(int column) {
 
 void Screen::present() { terminal_.present(pages_[0], row_, column_, border_); }
 
-std::string Screen::readLine(std::string_view prompt) { return *readLine(prompt, false); }
+std::string Screen::readLine(std::string_view prompt, std::size_t maxLength) {
+  return *readLine(prompt, false, maxLength);
+}
 
-std::optional<std::string> Screen::readLineOrEscape(std::string_view prompt) { return readLine(prompt, true); }
+std::optional<std::string> Screen::readLineOrEscape(std::string_view prompt, std::size_t maxLength) {
+  return readLine(prompt, true, maxLength);
+}
 
-std::optional<std::string> Screen::readLine(std::string_view prompt, bool escapeEnds) {
+std::optional<std::string> Screen::readLine(std::string_view prompt, bool escapeEnds, std::size_t maxLength) {
+  maxLength = std::min(maxLength, kMaxLineLength);
   printText(prompt);
   struct Echo {
     int row, column;
@@ -156,7 +162,7 @@ std::optional<std::string> Screen::readLine(std::string_view prompt, bool escape
       }
       case Key::Kind::Character: {
         const auto byte = unicodeToCp437(key.ch);
-        if (!byte || line.size() >= kMaxLineLength) {
+        if (!byte || line.size() >= maxLength) {
           terminal_.tone(kRefusalHz, kRefusalMs);
           break;
         }
@@ -178,7 +184,7 @@ void Screen::copyPage(int source, int target) {
 
 void Screen::beep(int hz, double ticks) {
   present();
-  terminal_.tone(hz, static_cast<int>(ticks * 1000.0 / 18.2 + 0.5));
+  terminal_.tone(hz, static_cast<int>(std::lround(ticks * 1000.0 / 18.2)));
 }
 
 std::string Screen::text(int row, int column, int length) const {

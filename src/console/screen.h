@@ -39,11 +39,12 @@ class Screen {
   void lineEnd();
 
   // Keys are echoed at the cursor until Enter; Backspace edits; the Escape key is no
-  // text and is ignored.
-  std::string readLine(std::string_view prompt);
+  // text and is ignored. A line holds at most `maxLength` characters (never more than
+  // 255); a key beyond that is refused with the tone.
+  std::string readLine(std::string_view prompt, std::size_t maxLength = 255);
   // As readLine, but the Escape key on a still empty line ends the read at once and
   // answers nothing.
-  std::optional<std::string> readLineOrEscape(std::string_view prompt);
+  std::optional<std::string> readLineOrEscape(std::string_view prompt, std::size_t maxLength = 255);
   double readNumber(std::string_view prompt);
 
   void copyPage(int source, int target);
@@ -71,7 +72,7 @@ class Screen {
   Cell cellOf(unsigned char ch) const {
     return Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   }
-  std::optional<std::string> readLine(std::string_view prompt, bool escapeEnds);
+  std::optional<std::string> readLine(std::string_view prompt, bool escapeEnds, std::size_t maxLength);
   void putChar(unsigned char ch);
   void newLine();
   void scrollUp();

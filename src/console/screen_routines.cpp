@@ -1,24 +1,118 @@
 // Frames, page waits and the printer notice.
 #include "console/screen_routines.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
+#include <utility>
 
 #include "console/cp437.h"
 
 namespace vorna {
 
-void drawBox(Screen& screen, int left, int right, int top, int bottom) {
-  screen.printAt(top, left, "\xC9", true);
-  screen.printAt(top, right, "\xBB", true);
-  screen.printAt(bottom, left, "\xC8", true);
-  screen.printAt(bottom, right, "\xBC", true);
-  for (int row = top + 1; row <= bottom - 1; ++row) {
-    screen.printAt(row, left, "\xBA", true);
-    screen.printAt(row, right, "\xBA", true);
+namespace {
+
+// A box glyph as the lines leaving its cell: up, down, left, right, each 0 (none),
+// 1 (single) or 2 (double), packed as four base-3 digits.
+constexpr int arms(int up, int down, int left, int right) { return ((up * 3 + down) * 3 + left) * 3 + right; }
+
+struct BoxGlyph {
+  unsigned char byte;
+  int arms;
+};
+
+// Every line glyph CP437 has. A mix of single and double along one axis (a double line
+// up, a single one down) has none.
+constexpr BoxGlyph kBoxGlyphs[] = {
+    {0xB3, arms(1, 1, 0, 0)}, {0xB4, arms(1, 1, 1, 0)}, {0xB5, arms(1, 1, 2, 0)}, {0xB6, arms(2, 2, 1, 0)},
+    {0xB7, arms(0, 2, 1, 0)}, {0xB8, arms(0, 1, 2, 0)}, {0xB9, arms(2, 2, 2, 0)}, {0xBA, arms(2, 2, 0, 0)},
+    {0xBB, arms(0, 2, 2, 0)}, {0xBC, arms(2, 0, 2, 0)}, {0xBD, arms(2, 0, 1, 0)}, {0xBE, arms(1, 0, 2, 0)},
+    {0xBF, arms(0, 1, 1, 0)}, {0xC0, arms(1, 0, 0, 1)}, {0xC1, arms(1, 0, 1, 1)}, {0xC2, arms(0, 1, 1, 1)},
+    {0xC3, arms(1, 1, 0, 1)}, {0xC4, arms(0, 0, 1, 1)}, {0xC5, arms(1, 1, 1, 1)}, {0xC6, arms(1, 1, 0, 2)},
+    {0xC7, arms(2, 2, 0, 1)}, {0xC8, arms(2, 0, 0, 2)}, {0xC9, arms(0, 2, 0, 2)}, {0xCA, arms(2, 0, 2, 2)},
+    {0xCB, arms(0, 2, 2, 2)}, {0xCC, arms(2, 2, 0, 2)}, {0xCD, arms(0, 0, 2, 2)}, {0xCE, arms(2, 2, 2, 2)},
+    {0xCF, arms(1, 0, 2, 2)}, {0xD0, arms(2, 0, 1, 1)}, {0xD1, arms(0, 1, 2, 2)}, {0xD2, arms(0, 2, 1, 1)},
+    {0xD3, arms(2, 0, 0, 1)}, {0xD4, arms(1, 0, 0, 2)}, {0xD5, arms(0, 1, 0, 2)}, {0xD6, arms(0, 2, 0, 1)},
+    {0xD7, arms(2, 2, 1, 1)}, {0xD8, arms(1, 1, 2, 2)}, {0xD9, arms(1, 0, 1, 0)}, {0xDA, arms(0, 1, 0, 1)},
+};
+
+constexpr int kNoArms = -1;
+
+int armsOf(unsigned char byte) {
+  for (const BoxGlyph& g : kBoxGlyphs)
+    if (g.byte == byte) return g.arms;
+  return kNoArms;
+}
+
+unsigned char glyphWith(int wanted) {
+  for (const BoxGlyph& g : kBoxGlyphs)
+    if (g.arms == wanted) return g.byte;
+  return 0;
+}
+
+int digitAt(int packed, int place) { return (packed / place) % 3; }
+
+// The glyph for a frame piece drawn over what a cell holds: where it lands on another
+// line the two join (a corner on a side makes a tee, a run across a side a cross);
+// anything that is no line is written over. The new piece keeps its own lines. Where
+// CP437 has no glyph for the mix (a single line on one side of the cell and a double
+// one on the other), the axis the new piece draws along takes its style throughout.
+unsigned char joined(unsigned char drawn, unsigned char under) {
+  const int old = armsOf(under);
+  if (old == kNoArms) return drawn;
+  const int add = armsOf(drawn);
+  // Places of the four digits: right, left, down, up.
+  constexpr int kRight = 1, kLeft = 3, kDown = 9, kUp = 27;
+  int merged = 0;
+  for (int place : {kRight, kLeft, kDown, kUp}) {
+    const int digit = digitAt(add, place);
+    merged += (digit != 0 ? digit : digitAt(old, place)) * place;
   }
-  const std::string run(static_cast<std::size_t>(std::max(0, right - left - 1)), '\xCD');
-  screen.printAt(top, left + 1, run, true);
-  screen.printAt(bottom, left + 1, run, false);
+  if (const unsigned char exact = glyphWith(merged)) return exact;
+
+  int unified = 0;
+  for (const auto& [first, second] : {std::pair{kUp, kDown}, std::pair{kLeft, kRight}}) {
+    const int style = std::max(digitAt(add, first), digitAt(add, second));
+    for (int place : {first, second}) {
+      const int digit = digitAt(merged, place);
+      unified += (digit != 0 && style != 0 ? style : digit) * place;
+    }
+  }
+  if (const unsigned char even = glyphWith(unified)) return even;
+  return drawn;
+}
+
+void putJoined(Screen& screen, int row, int column, unsigned char glyph, bool lineEnd) {
+  const bool onScreen = row >= 1 && row <= kScreenRows && column >= 1 && column <= kScreenColumns;
+  const unsigned char ch = onScreen ? joined(glyph, screen.cell(row, column).ch) : glyph;
+  screen.printAt(row, column, std::string(1, static_cast<char>(ch)), lineEnd);
+}
+
+void putRun(Screen& screen, int row, int left, int right, bool lineEnd) {
+  const int length = std::max(0, right - left - 1);
+  screen.placeCursor(row, left + 1);
+  std::string run;
+  for (int i = 0; i < length; ++i) {
+    const int column = left + 1 + i;
+    const bool onScreen = row >= 1 && row <= kScreenRows && column >= 1 && column <= kScreenColumns;
+    run += static_cast<char>(onScreen ? joined(0xCD, screen.cell(row, column).ch) : 0xCD);
+  }
+  screen.printText(run, lineEnd);
+}
+
+}  // namespace
+
+void drawBox(Screen& screen, int left, int right, int top, int bottom) {
+  putJoined(screen, top, left, 0xC9, true);
+  putJoined(screen, top, right, 0xBB, true);
+  putJoined(screen, bottom, left, 0xC8, true);
+  putJoined(screen, bottom, right, 0xBC, true);
+  for (int row = top + 1; row <= bottom - 1; ++row) {
+    putJoined(screen, row, left, 0xBA, true);
+    putJoined(screen, row, right, 0xBA, true);
+  }
+  putRun(screen, top, left, right, true);
+  putRun(screen, bottom, left, right, false);
 }
 
 namespace {

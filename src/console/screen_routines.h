@@ -13,7 +13,9 @@ namespace vorna {
 inline const std::string kEnterGlyph = "<\xC4\xC4\xBD";
 // A run of the double line "═" across the whole screen.
 inline const std::string kDoubleLine(80, '\xCD');
-inline const std::string kHardcopyFooter = "World Vorna 2.1 hardcopy";
+// The program's version as the build names it (the project version in CMakeLists.txt):
+// the screens, the printouts and --version all show this one.
+inline const std::string kVersion = VORNA_VERSION;
 
 // A double-line frame in the current colours; the cells inside keep their contents.
 void drawBox(Screen& screen, int left, int right, int top, int bottom);

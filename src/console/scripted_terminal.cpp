@@ -9,7 +9,7 @@ ScriptedTerminal::ScriptedTerminal(std::vector<std::string> lines) {
   for (auto& l : lines) type(std::move(l));
 }
 
-void ScriptedTerminal::typeKeys(std::string text) {
+void ScriptedTerminal::typeKeys(const std::string& text) {
   std::string_view rest = text;
   while (!rest.empty()) {
     char32_t ch = 0;
@@ -38,7 +38,7 @@ void ScriptedTerminal::present(const Page& page, int cursorRow, int cursorColumn
 
 Key ScriptedTerminal::readKey() {
   if (atLineStart_) reads.push_back(last);
-  if (keys_.empty()) return Key{Key::Kind::EndOfInput, 0};
+  if (keys_.empty() || endRequested_) return Key{Key::Kind::EndOfInput, 0};
   Key key = keys_.front();
   keys_.pop_front();
   // Escape is pressed where it ends the read, as Enter does.

@@ -24,7 +24,7 @@ class ScriptedTerminal : public Terminal {
   // Queues a line (UTF-8; "\b" is Backspace) to be typed and ended with Enter.
   void type(std::string line);
   // Queues keys without the Enter.
-  void typeKeys(std::string keys);
+  void typeKeys(const std::string& keys);
   // Queues the Escape key, pressed alone (a typed "\x1B" is a character like any other),
   // at a read that it ends: the next key begins a new read.
   void pressEscape();
@@ -32,6 +32,9 @@ class ScriptedTerminal : public Terminal {
   void present(const Page& page, int cursorRow, int cursorColumn, int border) override;
   Key readKey() override;
   void tone(int hz, int milliseconds) override { tones.emplace_back(hz, milliseconds); }
+  bool endRequested() const override { return endRequested_; }
+  // As a hang-up would: from now on the program is to end and no key is read.
+  void requestEnd() { endRequested_ = true; }
 
   // One snapshot per line read, in order; the last is taken when input ran out.
   std::vector<Snapshot> reads;
@@ -41,6 +44,7 @@ class ScriptedTerminal : public Terminal {
  private:
   std::deque<Key> keys_;
   bool atLineStart_ = true;
+  bool endRequested_ = false;
 };
 
 }  // namespace vorna

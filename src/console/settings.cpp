@@ -1,89 +1,87 @@
-// Reading vorna.ini with inih.
+// Reading the INI file with inih; the printer section.
 #include "console/settings.h"
 
 #include <ini.h>
-
-#include <map>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace vorna {
-namespace {
 
-const std::vector<std::pair<std::string, std::string>> kKnownKeys = {
-    {"printer", "file"},      {"printer", "command"}, {"printer", "encoding"}, {"companions", "physical_world"},
-    {"companions", "trivia"},
-};
+std::optional<std::string> IniFile::get(std::string_view section, std::string_view key) const {
+  const auto it = values.find({std::string(section), std::string(key)});
+  if (it == values.end()) return std::nullopt;
+  return it->second;
+}
 
-}  // namespace
-
-Settings parseSettings(const std::string& text) {
-  Settings s;
-  using Values = std::map<std::pair<std::string, std::string>, std::string>;
-  Values values;
+IniFile parseIniFile(const std::string& text, std::string name) {
+  IniFile file;
+  file.name = std::move(name);
   const int error = ini_parse_string(
       text.c_str(),
-      [](void* user, const char* section, const char* name, const char* value) -> int {
-        (*static_cast<Values*>(user))[{section, name}] = value;
+      [](void* user, const char* section, const char* key, const char* value) -> int {
+        static_cast<IniFile*>(user)->values[{section, key}] = value;
         return 1;
       },
-      &values);
-  if (error > 0) s.notices.push_back("vorna.ini: line " + std::to_string(error) + " is not a setting; it was skipped");
-  for (const auto& [key, value] : values) {
-    bool known = false;
-    for (const auto& [section, name] : kKnownKeys) known = known || (key.first == section && key.second == name);
-    if (!known) s.notices.push_back("vorna.ini: unknown setting [" + key.first + "] " + key.second);
+      &file);
+  if (error > 0)
+    file.notices.push_back(file.name + ": line " + std::to_string(error) + " is not a setting; it was skipped");
+  return file;
+}
+
+IniFile loadIniFile(const std::string& path) {
+  // A named pipe (or a folder) of that name would block or fail the read: only a
+  // plain file is read, and something else there is said to be skipped.
+  IniFile none;
+  none.name = path;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return none;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    none.notices.push_back(path + " is no plain file; it was skipped");
+    return none;
   }
-  const auto get = [&](const char* section, const char* name, const std::string& fallback) {
-    auto it = values.find({section, name});
-    return it == values.end() ? fallback : it->second;
-  };
-  const std::string file = get("printer", "file", s.printerFile);
-  if (file.empty())
-    s.notices.push_back("vorna.ini: [printer] file is empty; printout.txt used");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return none;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseIniFile(text.str(), path);
+}
+
+std::vector<std::string> unknownSettings(const IniFile& file, const std::vector<std::string_view>& sections,
+                                         const std::vector<SettingKey>& known) {
+  std::vector<std::string> notices;
+  for (const auto& [key, value] : file.values) {
+    bool ours = false, isKnown = false;
+    for (std::string_view s : sections) ours = ours || key.first == s;
+    for (const SettingKey& k : known) isKnown = isKnown || (key.first == k.section && key.second == k.key);
+    if (ours && !isKnown) notices.push_back(file.name + ": unknown setting [" + key.first + "] " + key.second);
+  }
+  return notices;
+}
+
+PrinterSettings readPrinterSettings(const IniFile& file, std::vector<std::string>& notices) {
+  PrinterSettings s;
+  const std::string where = file.name + ": [printer] ";
+  const std::string path = file.get("printer", "file").value_or(s.file);
+  if (path.empty())
+    notices.push_back(where + "file is empty; printout.txt used");
   else
-    s.printerFile = file;
-  s.printerCommand = get("printer", "command", "");
-  const std::string encoding = get("printer", "encoding", "utf-8");
+    s.file = path;
+  s.command = file.get("printer", "command").value_or("");
+  const std::string encoding = file.get("printer", "encoding").value_or("utf-8");
   if (encoding == "utf-8" || encoding == "UTF-8" || encoding == "utf8")
-    s.printerEncoding = PrintEncoding::Utf8;
+    s.encoding = PrintEncoding::Utf8;
   else if (encoding == "cp437" || encoding == "CP437")
-    s.printerEncoding = PrintEncoding::Cp437;
+    s.encoding = PrintEncoding::Cp437;
   else
-    s.notices.push_back("vorna.ini: [printer] encoding \"" + encoding + "\" is neither utf-8 nor cp437; utf-8 used");
-  for (auto [name, target] :
-       {std::pair{"physical_world", &s.physicalWorldProgram}, std::pair{"trivia", &s.triviaProgram}}) {
-    const std::string value = get("companions", name, *target);
-    if (value.empty())
-      s.notices.push_back(std::string("vorna.ini: [companions] ") + name + " is empty; " + *target + " used");
-    else
-      *target = value;
-  }
+    notices.push_back(where + "encoding \"" + encoding + "\" is neither utf-8 nor cp437; utf-8 used");
   return s;
 }
 
-Settings loadSettings(const std::string& path) {
-  // A named pipe (or a folder) of that name would block or fail the read: only a
-  // plain file is read, and something else there is said to be skipped.
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return Settings{};
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    Settings s;
-    s.notices.push_back(path + " is no plain file; it was skipped");
-    return s;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Settings{};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseSettings(text.str());
-}
-
-std::unique_ptr<PrinterSink> makePrinterSink(const Settings& settings) {
-  if (!settings.printerCommand.empty()) return makeCommandSink(settings.printerCommand, settings.printerEncoding);
-  return makeFileSink(settings.printerFile, settings.printerEncoding);
+std::unique_ptr<PrinterSink> makePrinterSink(const PrinterSettings& settings, EndRequested endRequested) {
+  if (!settings.command.empty()) return makeCommandSink(settings.command, settings.encoding, std::move(endRequested));
+  return makeFileSink(settings.file, settings.encoding);
 }
 
 }  // namespace vorna

@@ -1,29 +1,59 @@
-// vorna.ini in the working directory: the printer and the two companion programs.
+// The INI file every program of the family reads (vorna.ini), and its printer section.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/printer.h"
 
 namespace vorna {
 
-struct Settings {
-  std::string printerFile = "printout.txt";
-  std::string printerCommand;  // when set, printouts go to its standard input instead
-  PrintEncoding printerEncoding = PrintEncoding::Utf8;
-  std::string physicalWorldProgram = "vorna-physical";
-  std::string triviaProgram = "vorna-trivia";
-  // One line for each setting that was refused (its default is used), for the
-  // start-up notice.
+inline constexpr std::string_view kSettingsFile = "vorna.ini";
+
+// An INI file as read: each program takes the sections it knows and leaves the
+// others to the programs that own them.
+struct IniFile {
+  std::string name;                                                   // as the notices call it
+  std::map<std::pair<std::string, std::string>, std::string> values;  // (section, key): the last one wins
+  // One line for each fault of the file as a whole (a line that is no setting, a
+  // file that is no plain file), for the start-up notice.
   std::vector<std::string> notices;
+
+  std::optional<std::string> get(std::string_view section, std::string_view key) const;
 };
 
-// A missing file gives the defaults and no notice.
-Settings loadSettings(const std::string& path = "vorna.ini");
-Settings parseSettings(const std::string& text);
+// A missing file reads as an empty one, with no notice.
+IniFile loadIniFile(const std::string& path);
+IniFile parseIniFile(const std::string& text, std::string name = std::string(kSettingsFile));
 
-std::unique_ptr<PrinterSink> makePrinterSink(const Settings& settings);
+// A setting of the file: its section and key.
+struct SettingKey {
+  std::string_view section, key;
+};
+
+// A notice for each key of one of `sections` that is not among `known`; the keys of
+// other sections are someone else's and are not looked at.
+std::vector<std::string> unknownSettings(const IniFile& file, const std::vector<std::string_view>& sections,
+                                         const std::vector<SettingKey>& known);
+
+// The [printer] section.
+struct PrinterSettings {
+  std::string file = "printout.txt";
+  std::string command;  // when set, printouts go to its standard input instead
+  PrintEncoding encoding = PrintEncoding::Utf8;
+};
+inline const std::vector<SettingKey> kPrinterKeys = {
+    {"printer", "file"}, {"printer", "command"}, {"printer", "encoding"}};
+
+// A refused value keeps its default and adds a line to `notices`.
+PrinterSettings readPrinterSettings(const IniFile& file, std::vector<std::string>& notices);
+
+// `endRequested` is asked while a printer command keeps the program waiting.
+std::unique_ptr<PrinterSink> makePrinterSink(const PrinterSettings& settings, EndRequested endRequested = {});
 
 }  // namespace vorna

@@ -30,12 +30,6 @@ struct Key {
   char32_t ch = 0;
 };
 
-// True once a hang-up, an interrupt, a quit or a terminate signal has asked the
-// program to end (the real terminal's backend catches them; a key read then answers
-// EndOfInput). What blocks outside a key read, such as a printer command that does
-// not finish, looks at it so that it cannot keep the program from ending.
-bool endRequested();
-
 class Terminal {
  public:
   virtual ~Terminal() = default;
@@ -45,6 +39,11 @@ class Terminal {
   virtual Key readKey() = 0;
   // A tone of `hz` for `milliseconds`; returns when it has ended.
   virtual void tone(int hz, int milliseconds) = 0;
+  // True once the program has been asked to end (a hang-up, an interrupt, a quit or
+  // a terminate signal); a key read then answers EndOfInput. What blocks outside a key
+  // read, such as a printer command that does not finish, asks it so that it cannot
+  // keep the program from ending.
+  virtual bool endRequested() const { return false; }
 };
 
 }  // namespace vorna

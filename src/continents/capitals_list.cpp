@@ -11,6 +11,9 @@
 namespace vorna {
 namespace {
 
+// This list's footer is the short one.
+const std::string kShortHardcopyFooter = "Vorna " + kVersion + " hardcopy";
+
 constexpr int kEntriesPerColumn = 22;
 // Both columns, on screen and on paper: the left one ends a blank before column 40,
 // the right one at column 80.
@@ -76,7 +79,7 @@ void printList(Session& session, const std::vector<CountryRecord>& countries) {
 
   printer.endLine();
   printer.advanceToColumn(60);
-  printer.printText("Vorna 2.1 hardcopy", true);
+  printer.printText(kShortHardcopyFooter, true);
   pages.finish();
   finishPrintout(screen, printer);
 }

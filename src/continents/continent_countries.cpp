@@ -9,13 +9,18 @@
 #include "console/paginator.h"
 #include "console/screen_routines.h"
 #include "countries/country_file.h"
+#include "countries/figures.h"
 #include "records/fields.h"
 
 namespace vorna {
 namespace {
 
+// The program's name and version at the foot of the printout.
+const std::string kHardcopyFooter = "World Vorna " + kVersion + " hardcopy";
+
 const std::string kTitle = "    Countries of ";
-const std::string kPopulationPicture = " #,###,###_,000  ";
+// People, not thousands: the profile's rule, so a country under 1,000 shows its people.
+const std::string kPopulationPicture = " #,###,###,###  ";
 const std::string kScreenAreaPicture = "   #,###,###.#";
 // Paper is wider than the screen row needs: two more blanks before the area.
 const std::string kPaperAreaPicture = "     #,###,###.#";
@@ -37,7 +42,7 @@ void writeCountryRow(Out& out, const CountryRecord& country, std::string_view ar
   out.printText(country.name);
   out.advanceToColumn(29);
   out.printText(country.capital);
-  out.printPicture(kPopulationPicture, country.population);
+  out.printPicture(kPopulationPicture, shownPopulation(country.population));
   out.printPicture(areaPicture, country.area, true);
 }
 

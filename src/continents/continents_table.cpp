@@ -1,40 +1,164 @@
-// The continents table: fixed figures, a continent number, then that continent's list.
+// The continents table: figures summed from the data, a continent number, then that
+// continent's list.
 #include "continents/continents_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "continents/continent_countries.h"
+#include "countries/country_file.h"
+#include "countries/figures.h"
+#include "geography/feature_files.h"
+#include "records/fields.h"
 
 namespace vorna {
 namespace {
 
-// The figures are texts of their date, placed where they stand; an empty text is left out.
-struct ContinentRow {
+// The figures are worked out from the data at every showing: each continent's area and
+// population are the sums over the countries its list shows, its highest point the
+// highest mountain of those countries; the world row sums every country once.
+struct TableRow {
   const char* label;  // at column 1
-  const char* area;   // ends at column 29
-  int areaColumn;
-  const char* population;  // ends at column 44
-  int populationColumn;
-  const char* highestPoint;  // from column 48
+  int continent;      // whose figures stand on this row; 0: none
 };
 
-// clang-format off
-constexpr std::array<ContinentRow, 9> kContinentRows = {{
-  //  label                     area          col  population        col  highest point
-  {" 1  North America",       "9,400,000",  21, "407,200,000",    34, "Mt.McKinley,United States 20,320"},
-  {" 2  South America",       "6,900,000",  21, "276,700,000",    34, "Cerro Aconcagua,Argentina 22,831"},
-  {" 3  Europe",              "3,800,000",  21, "680,100,000",    34, "Mt.Elbrus, Soviet Union   18,510"},
-  {" 4  Asia",                "17,300,000", 20, "2,985,300,000",  32, "Mt.Everest, China, Nepal  29,028"},
-  {" 5  Africa",              "11,700,000", 20, "600,600,000",    34, "Mt.Kilimanjaro, Tanzania  19,340"},
-  {" 6  Australia",           "2,966,153",  21, "16,065,000",     35, "Mt.Kosciusko,New Sth Wales 7,310"},
-  {" 7  Antarctica",          "5,400,000",  21, "",                0, "Vinson Massif             16,864"},
-  {" 8  Oceania ",            "",            0, "",                0, ""},
-  {"  (incl. New Zealand)",   "333,847",    23, "9,035,000",      36, "Mt.Wilhelm, Pap.New Guin. 14,793"},
+constexpr std::array<TableRow, 9> kTableRows = {{
+    {" 1  North America", 1},
+    {" 2  South America", 2},
+    {" 3  Europe", 3},
+    {" 4  Asia", 4},
+    {" 5  Africa", 5},
+    {" 6  Australia", 6},
+    {" 7  Antarctica", 7},
+    {" 8  Oceania ", 0},
+    {"  (incl. New Zealand)", 8},
 }};
-// clang-format on
+constexpr int kContinents = 8;
+constexpr int kEurope = 3, kAsia = 4;
+constexpr std::int16_t kEuropeAndAsia = 111;
+
+// The year of the population figures the data set ships (data/README.md).
+constexpr const char* kPopulationYear = "(mid 2024)";
+
+// Areas end at column 29, populations at column 44 (a wider one grows to the left);
+// the highest point runs from 48, its name and countries in 26 columns, then the feet.
+const std::string kAreaPicture = "##,###,###";
+const std::string kPopulationPicture = "#,###,###,###";
+constexpr std::size_t kPeakTextWidth = 26;
+
+struct ContinentFigures {
+  int countries = 0;
+  double area = 0;        // square miles
+  double population = 0;  // thousands
+  std::string peak;       // empty: no mountain of its countries is listed
+  int peakFeet = 0;
+};
+
+struct TableFigures {
+  std::array<ContinentFigures, kContinents + 1> continents;  // 1 to 8
+  ContinentFigures world;
+  int inEuropeAndAsia = 0;
+};
+
+// The continents a mountain stands in, by its countries. A country in both Europe and
+// Asia places it in one of them only when none of its other countries lies wholly in
+// the other, so a peak it shares with an Asian neighbour is no European summit.
+std::array<bool, kContinents + 1> continentsOf(const std::vector<const CountryRecord*>& countries) {
+  std::array<bool, kContinents + 1> alone{}, in{};
+  bool both = false;
+  for (const CountryRecord* c : countries) {
+    if (c->continent == kEuropeAndAsia) both = true;
+    for (int k = 1; k <= kContinents; ++k)
+      if (c->continent == k || c->continent == k + 100) alone[static_cast<std::size_t>(k)] = true;
+  }
+  in = alone;
+  if (both) {
+    if (!alone[kAsia]) in[kEurope] = true;
+    if (!alone[kEurope]) in[kAsia] = true;
+  }
+  return in;
+}
+
+// "Mount Everest, China": the name and as many of its countries as fit, those of the
+// continent first.
+std::string peakText(const MountainRecord& m, const std::vector<const CountryRecord*>& countries, int k) {
+  std::vector<std::string> names;
+  for (int pass = 0; pass < 2; ++pass)
+    for (const CountryRecord* c : countries) {
+      const bool inK = isInContinent(c->continent, k);
+      if ((pass == 0) != inK) continue;
+      const std::string name = trimRight(c->name);
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+  std::string text = trimRight(m.name);
+  for (const std::string& name : names) {
+    if (text.size() + 2 + name.size() > kPeakTextWidth) break;
+    text += ", " + name;
+  }
+  text.resize(kPeakTextWidth, ' ');
+  return text;
+}
+
+TableFigures tableFigures() {
+  const std::vector<CountryRecord> countries = readCountryFile();
+  TableFigures t;
+  for (const CountryRecord& c : countries) {
+    t.world.area += static_cast<double>(c.area);
+    t.world.population += static_cast<double>(c.population);
+    ++t.world.countries;
+    if (c.continent == kEuropeAndAsia) ++t.inEuropeAndAsia;
+    for (int k = 1; k <= kContinents; ++k) {
+      if (!isInContinent(c.continent, k)) continue;
+      ContinentFigures& f = t.continents[static_cast<std::size_t>(k)];
+      f.area += static_cast<double>(c.area);
+      f.population += static_cast<double>(c.population);
+      ++f.countries;
+    }
+  }
+
+  const RecordFile mountains = openFeatureFile(FeatureKind::Mountains);
+  for (std::size_t r = 1; r <= mountains.count(); ++r) {
+    const auto m = readFeatureRecord<MountainRecord>(mountains, r);
+    std::vector<const CountryRecord*> of;
+    for (const CountryRecord& c : countries)
+      if (matchesCountry(m, c.name)) of.push_back(&c);
+    const auto in = continentsOf(of);
+    for (int k = 1; k <= kContinents; ++k) {
+      ContinentFigures& f = t.continents[static_cast<std::size_t>(k)];
+      // The first of equal heights keeps the place: the files are in world-rank order.
+      if (!in[static_cast<std::size_t>(k)] || (!f.peak.empty() && m.elevationFeet <= f.peakFeet)) continue;
+      f.peak = peakText(m, of, k);
+      f.peakFeet = m.elevationFeet;
+    }
+  }
+  return t;
+}
+
+// A figure ending at `lastColumn`; the blanks of its picture do not cover the label.
+void showRightAligned(Screen& screen, int row, int lastColumn, const std::string& picture, double value) {
+  std::string text = formatPicture(picture, value);
+  text.erase(0, text.find_first_not_of(' '));
+  screen.printAt(row, lastColumn + 1 - static_cast<int>(text.size()), text);
+}
+
+void showSums(Screen& screen, int row, const ContinentFigures& f) {
+  showRightAligned(screen, row, 29, kAreaPicture, f.area);
+  showRightAligned(screen, row, 44, kPopulationPicture, shownPopulation(f.population));
+}
+
+// A continent without countries shows its name alone.
+void showFigures(Screen& screen, int row, const ContinentFigures& f) {
+  if (f.countries > 0) showSums(screen, row, f);
+  if (!f.peak.empty()) {
+    screen.printAt(row, 48, f.peak);
+    screen.printPicture("##,###", f.peakFeet);
+  }
+}
 
 constexpr std::array<const char*, 8> kContinentHeadings = {
     "North  America", "South  America", "Europe", "Asia", "Africa", "Australia", "Antarctica", "Oceania",
@@ -50,17 +174,16 @@ void drawContinentsTable(Screen& screen) {
   screen.printAt(4, 36, "est.pop.", true);
   screen.printAt(5, 1, "    continent");
   screen.printAt(5, 21, "(sq.miles)");
-  screen.printAt(5, 35, "(Jan 1987)");
+  screen.printAt(5, 35, kPopulationYear);
   screen.printAt(5, 52, "highest point (feet)", true);
   screen.printAt(6, 1, kDoubleLine, true);
 
+  const TableFigures figures = tableFigures();
   screen.setColour(15, 1);
   int row = 7;
-  for (const ContinentRow& c : kContinentRows) {
-    screen.printAt(row, 1, c.label);
-    if (*c.area) screen.printAt(row, c.areaColumn, c.area);
-    if (*c.population) screen.printAt(row, c.populationColumn, c.population);
-    if (*c.highestPoint) screen.printAt(row, 48, c.highestPoint);
+  for (const TableRow& t : kTableRows) {
+    screen.printAt(row, 1, t.label);
+    if (t.continent != 0) showFigures(screen, row, figures.continents[static_cast<std::size_t>(t.continent)]);
     screen.lineEnd();
     ++row;
   }
@@ -68,8 +191,14 @@ void drawContinentsTable(Screen& screen) {
   screen.setColour(3, 1);
   screen.printAt(16, 1, kDoubleLine, true);
   screen.printAt(17, 1, "      world");
-  screen.printAt(17, 20, "57,800,000");
-  screen.printAt(17, 32, "4,975,000,000", true);
+  if (figures.world.countries > 0) showSums(screen, 17, figures.world);
+  screen.lineEnd();
+  // Their lists show them under both, so the two rows count them both; the world once.
+  if (figures.inEuropeAndAsia > 0)
+    screen.printAt(19, 1,
+                   "   Europe and Asia each count in full the " + std::to_string(figures.inEuropeAndAsia) +
+                       (figures.inEuropeAndAsia == 1 ? " country that lies in both." : " countries that lie in both."),
+                   true);
 
   screen.setColour(0, 1);
   screen.printAt(24, 15, "  select by number:           " + kEnterGlyph + " for menu      ");

@@ -2,11 +2,13 @@
 #include "countries/change_data.h"
 
 #include <algorithm>
-#include <limits>
+#include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "console/picture.h"
 #include "console/screen_routines.h"
+#include "countries/figures.h"
 #include "records/fields.h"
 #include "records/record_file.h"
 
@@ -15,14 +17,10 @@ namespace {
 
 enum class Field { Area, Population, Capital };
 
-// The nearest single-precision value; a figure beyond its range becomes infinite
-// rather than an undefined conversion.
-float toReal(double value) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (value > kMax) return std::numeric_limits<float>::infinity();
-  if (value < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(value);
-}
+// Beyond these a figure is a slip of the keyboard, not a country: the Earth's land
+// (148.9 million km²) and ten billion people (the file keeps thousands).
+constexpr double kLargestArea = 57'510'000;
+constexpr double kLargestPopulation = 10'000'000;
 
 // What the notice covers is restored by the caller's page copy.
 void showNotice(Screen& screen, const std::string& text) {
@@ -30,6 +28,14 @@ void showNotice(Screen& screen, const std::string& text) {
   showRow25Notice(screen, text);
   screen.setColour(1, 7);
   screen.setViewport(16, 25);
+}
+
+// Why the last entry was refused, on row 25 while the figure is asked for again.
+void showRefusal(Screen& screen, std::string text) {
+  text.resize(79, ' ');
+  screen.setColour(15, 4);
+  screen.printAt(25, 1, text);
+  screen.setColour(1, 7);
 }
 
 Field askField(Screen& screen, bool& escaped) {
@@ -46,71 +52,197 @@ Field askField(Screen& screen, bool& escaped) {
     screen.printAt(23, 34, "  [E]scape  ", true);
     screen.setColour(1, 7);
     screen.placeCursor(21, 5);
-    const std::string line = screen.readLine("Enter your choice by number ---> ");
-    if (line.empty()) continue;
-    if (isCommand(line, 'E')) {
+    // [E]scape: the letter, or the Escape key.
+    const auto line = screen.readLineOrEscape("Enter your choice by number ---> ");
+    if (!line || isCommand(*line, 'E')) {
       escaped = true;
       return Field::Area;
     }
-    const double choice = numericValue(line);
+    if (line->empty()) continue;
+    const double choice = numericValue(*line);
     if (choice == 2) return Field::Population;
     if (choice == 3) return Field::Capital;
     return Field::Area;
   }
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Digits with at most one decimal point; before each group of three digits of the
+// whole part a comma or blank may stand. Groups of three only, so that "10,5" typed
+// with a decimal comma is refused rather than read as 105.
+std::optional<double> parseFigure(std::string_view typed) {
+  std::string digits;
+  std::size_t i = 0;
+  std::size_t groupLength = 0;
+  bool afterSeparator = false;
+  for (; i < typed.size() && typed[i] != '.'; ++i) {
+    const char c = typed[i];
+    if (isDigit(c)) {
+      digits += c;
+      ++groupLength;
+      continue;
+    }
+    if (c != ',' && !isBlank(c)) return std::nullopt;
+    // A separator stands between digits and closes a group; the group it opens must
+    // be three digits long.
+    if (groupLength == 0 || (afterSeparator && groupLength != 3)) return std::nullopt;
+    while (i + 1 < typed.size() && (typed[i + 1] == ',' || isBlank(typed[i + 1]))) ++i;
+    afterSeparator = true;
+    groupLength = 0;
+  }
+  if (afterSeparator && groupLength != 3) return std::nullopt;
+  if (i < typed.size()) {
+    digits += '.';
+    for (++i; i < typed.size(); ++i) {
+      if (!isDigit(typed[i])) return std::nullopt;
+      digits += typed[i];
+    }
+  }
+  if (digits.empty() || digits == ".") return std::nullopt;
+  // Read without regard to the locale, whose decimal mark may not be a point.
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The value of a typed area or population, or why it cannot be stored.
+std::optional<float> checkedFigure(Field field, std::string_view line, std::string& refusal) {
+  const std::string_view typed = trimmed(line);
+  if (typed.empty()) {
+    refusal = " Nothing was typed: type the figure, or E to leave.";
+    return std::nullopt;
+  }
+  const std::string_view what = field == Field::Area ? "An area" : "A population";
+  if (typed.front() == '-' && parseFigure(trimmed(typed.substr(1)))) {
+    refusal = " " + std::string(what) + " cannot be negative: nothing written.";
+    return std::nullopt;
+  }
+  const auto value = parseFigure(typed);
+  if (!value) {
+    std::string shown(typed.substr(0, 24));
+    if (typed.size() > 24) shown += "...";
+    refusal = " Not a figure: \"" + shown + "\" (digits and one decimal point).";
+    return std::nullopt;
+  }
+  if (*value == 0) {
+    refusal = " " + std::string(what) + " must be more than 0: nothing written.";
+  } else if (field == Field::Area) {
+    if (*value > kLargestArea) refusal = " More than the Earth's land area (57,510,000 square miles): nothing written.";
+  } else if (*value < 0.0005) {
+    refusal = " Less than one person (0.001 in thousands): nothing written.";
+  } else if (*value > kLargestPopulation) {
+    refusal = " More than 10 billion people (10,000,000 in thousands): nothing written.";
+  }
+  if (!refusal.empty()) return std::nullopt;
+  return static_cast<float>(*value);
+}
+
+void drawFigurePrompt(Screen& screen, Field field, const std::string& name) {
+  screen.clearViewport();
+  if (field == Field::Area) {
+    screen.printAt(17, 10, "enter new area for " + name + " below (no commas):", true);
+  } else {
+    screen.printAt(17, 5, "enter new population for " + name + " below (no commas):", true);
+    screen.printAt(18, 3, "NOTE: be sure to drop the last 3 digits in the figure you enter.");
+  }
+  screen.setColour(0);
+  screen.printAt(23, 34, "  [E]scape  ");
+  screen.setColour(1, 7);
+}
+
+// Asks until the figure is one that may be stored; none when the user leaves with E.
+std::optional<float> askFigure(Screen& screen, Field field, const std::string& name) {
+  std::string refusal;
+  for (;;) {
+    drawFigurePrompt(screen, field, name);
+    if (!refusal.empty()) showRefusal(screen, refusal);
+    screen.placeCursor(field == Field::Area ? 18 : 19, 10);
+    const auto line = screen.readLineOrEscape("");
+    if (!line || isCommand(*line, 'E')) return std::nullopt;
+    refusal.clear();
+    if (const auto value = checkedFigure(field, *line, refusal)) return value;
+  }
+}
+
+// The new capital; none when the user leaves with E or keeps the capital with an
+// empty line. The field holds 19 characters, so the line takes no more.
+std::optional<std::string> askCapital(Screen& screen, const std::string& name) {
+  screen.clearViewport();
+  screen.printAt(17, 10, "enter new Capital of " + name + " below:", true);
+  screen.setColour(0);
+  screen.printAt(23, 34, "  [E]scape  ");
+  screen.setColour(1, 7);
+  screen.placeCursor(18, 10);
+  const auto line = screen.readLineOrEscape("19 chrs. max: ", CountryRecord::kCapitalWidth);
+  if (!line || isCommand(*line, 'E')) return std::nullopt;
+  const std::string_view capital = trimmed(*line);
+  if (capital.empty()) return std::nullopt;
+  return std::string(capital);
+}
+
+std::string populationText(float thousands) {
+  return std::string(trimmed(formatPicture("#,###,###,###", shownPopulation(thousands))));
+}
+
+std::string areaText(float squareMiles) { return std::string(trimmed(formatPicture("#,###,###.#", squareMiles))); }
+
 }  // namespace
 
-bool changeCountryData(Screen& screen, const CurrentCountry& current) {
+std::optional<CountryChange> changeCountryData(Screen& screen, const CurrentCountry& current) {
   if (!current.found()) {
     // There is no record to write back, and none may be added or overwritten.
     showNotice(screen, " No country is shown, so there is nothing to change.");
-    return false;
+    return std::nullopt;
   }
 
   bool escaped = false;
   const Field field = askField(screen, escaped);
-  if (escaped) return false;
+  if (escaped) return std::nullopt;
 
   const std::string& name = current.name;
   float real = 0;
   std::string capital;
-  screen.clearViewport();
-  switch (field) {
-    case Field::Area:
-      screen.printAt(17, 10, "enter new area for " + name + " below (no commas):", true);
-      screen.placeCursor(18, 10);
-      real = toReal(screen.readNumber(""));
-      break;
-    case Field::Population:
-      screen.printAt(17, 5, "enter new population for " + name + " below (no commas):", true);
-      screen.printAt(18, 3, "NOTE: be sure to drop the last 3 digits in the figure you enter.");
-      screen.placeCursor(19, 10);
-      real = toReal(screen.readNumber(""));
-      break;
-    case Field::Capital:
-      screen.printAt(17, 10, "enter new Capital of " + name + " below:", true);
-      screen.placeCursor(18, 10);
-      capital = screen.readLine("19 chrs. max: ");
-      break;
+  if (field == Field::Capital) {
+    const auto typed = askCapital(screen, name);
+    if (!typed) return std::nullopt;
+    capital = *typed;
+  } else {
+    const auto typed = askFigure(screen, field, name);
+    if (!typed) return std::nullopt;
+    real = *typed;
   }
 
   // The record is rebuilt from what the file holds now, not from the lookup's copy, so
   // that a field changed since (by an earlier C on this profile) is kept. rewriteRecord
   // reads `updated` only after the check has passed and filled it in.
   std::string updated(CountryRecord::kLength, ' ');
+  CountryChange change;
   const auto stillSame = [&](std::string_view onDisk) {
     if (getText(onDisk, CountryRecord::kNameAt, CountryRecord::kNameWidth) != current.record.name) return false;
     std::copy(onDisk.begin(), onDisk.end(), updated.begin());
+    const CountryRecord before = CountryRecord::decode(onDisk);
+    const std::string of = " of " + trimRight(before.name) + ": ";
     switch (field) {
       case Field::Area:
         putReal(updated, CountryRecord::kAreaAt, real);
+        change.summary = "area" + of + areaText(before.area) + " to " + areaText(real) + " square miles";
         break;
       case Field::Population:
         putReal(updated, CountryRecord::kPopulationAt, real);
+        change.summary = "population" + of + populationText(before.population) + " to " + populationText(real);
         break;
       case Field::Capital:
         putText(updated, CountryRecord::kCapitalAt, CountryRecord::kCapitalWidth, capital);
+        change.summary = "capital" + of + trimRight(before.capital) + " to " + capital;
         break;
     }
     return true;
@@ -118,10 +250,11 @@ bool changeCountryData(Screen& screen, const CurrentCountry& current) {
   if (const auto fault =
           rewriteRecord(kCountryFile, CountryRecord::kLength, current.recordNumber, stillSame, updated)) {
     showNotice(screen, " Nothing written: " + *fault + ".");
-    return false;
+    return std::nullopt;
   }
+  change.record = CountryRecord::decode(updated);
   screen.setColour(1, 7);
-  return true;
+  return change;
 }
 
 }  // namespace vorna

@@ -1,15 +1,28 @@
 // The change-data screen: a new area, population or capital for the current country.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "console/screen.h"
 #include "countries/current_country.h"
 
 namespace vorna {
 
-// Runs over the profile saved in page 1 and answers whether the country file was
-// changed. One field of record r is replaced on disk, and only while record r still
-// holds the country that was looked up; otherwise nothing is written and row 25 says
-// why. Leaves the viewport at rows 16 to 25 and the colours 1 on 7.
-bool changeCountryData(Screen& screen, const CurrentCountry& current);
+// What one write did: the record as it now stands in the file, and a line saying
+// which figure went from what to what ("population of Oman: 5,282,000 to 5,300,000").
+struct CountryChange {
+  CountryRecord record;
+  std::string summary;
+};
+
+// Runs over the profile saved in page 1; answers the change when record r of the
+// country file was rewritten, none when the user left with [E]scape, kept the capital
+// with an empty line, or the write was refused. One field of record r is replaced on
+// disk, and only while record r still holds the country that was looked up; otherwise
+// nothing is written and row 25 says why. A figure that is no figure or out of bounds
+// is refused on row 25 and asked for again. Leaves the viewport at rows 16 to 25 and
+// the colours 1 on 7.
+std::optional<CountryChange> changeCountryData(Screen& screen, const CurrentCountry& current);
 
 }  // namespace vorna

@@ -7,6 +7,7 @@
 
 #include "console/picture.h"
 #include "console/screen_routines.h"
+#include "countries/figures.h"
 #include "countries/lookup.h"
 #include "records/fields.h"
 
@@ -25,20 +26,31 @@ const std::string kNoListing = "No listing under ";
 // The inner width of a side's frame.
 constexpr std::size_t kColumnWidth = 26;
 
-// One side's figures, in single precision as the country file holds them. A figure
-// that cannot be had (a density over no area) is left out, and so is every ratio
-// that would need it.
+// One side's figures as the screen shows them, by the profile's rule, so that the two
+// screens agree to the digit; the ratios are made of these shown figures. A figure
+// that cannot be had (a density over no area) is left out, and so is every ratio that
+// would need it.
 struct Figures {
-  std::optional<float> area, population, density;
+  std::optional<double> area, population, density;
 };
 
-std::optional<float> finite(float value) {
+std::optional<double> finite(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 
+Figures shownFigures(const CountryRecord& country) {
+  const CountryFigures f = countryFigures(country);
+  Figures shown;
+  shown.area = finite(f.area);
+  shown.population = finite(f.population);
+  // The density shows two decimals here.
+  if (f.density) shown.density = finite(roundedTo(*f.density, 2));
+  return shown;
+}
+
 // A missing figure keeps its bar, without a number in it.
-void showFigure(Screen& screen, int row, int base, const std::string& picture, std::optional<float> value) {
+void showFigure(Screen& screen, int row, int base, const std::string& picture, std::optional<double> value) {
   screen.placeCursor(row, base);
   if (value)
     screen.printPicture(picture, *value, true);
@@ -66,10 +78,7 @@ std::optional<Figures> showCountry(Screen& screen, const NameTables& tables, con
   }
   const CountryRecord& country = found.country;
 
-  Figures f;
-  f.area = finite(country.area);
-  f.population = finite(country.population * 1000.0f);
-  if (country.area != 0) f.density = finite(country.population * 1000.0f / country.area);
+  const Figures f = shownFigures(country);
 
   screen.setColour(15, 4);
   showNameRow(screen, base, trimRight(country.name));
@@ -86,10 +95,10 @@ std::optional<Figures> showCountry(Screen& screen, const NameTables& tables, con
 // One ratio place: the figure of this side as a percentage of the other's, and the
 // label when the two differ. Left blank when either figure is missing or the other's
 // is zero.
-void showRatio(Screen& screen, int row, int base, std::optional<float> mine, std::optional<float> other,
+void showRatio(Screen& screen, int row, int base, std::optional<double> mine, std::optional<double> other,
                const char* label) {
   if (!mine || !other || *other == 0) return;
-  const float ratio = *mine * 100.0f / *other;
+  const double ratio = *mine * 100.0 / *other;
   if (!std::isfinite(ratio)) return;
   screen.placeCursor(row, base);
   screen.printPicture(kRatioPicture, ratio, true);

@@ -7,6 +7,7 @@
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "countries/change_data.h"
+#include "countries/figures.h"
 #include "countries/lookup_screen.h"
 #include "countries/name_records.h"
 #include "countries/profile_texts.h"
@@ -24,10 +25,10 @@ struct Label {
 
 // The labels of rows 2 to 8 end at column 43; every value starts at column 44.
 const Label kLabels[] = {
-    {2, 20, "      Country selected: "}, {3, 20, "            located in: "},
-    {4, 20, "          Capital city: "}, {5, 20, "            population: "},
-    {6, 20, "   area in sqare miles: "}, {7, 3, "    population density (persons/sq.mi.): "},
-    {8, 20, "   length of coastline: "}, {13, 10, "bordered by (or nearest country separated by a body of water)"},
+    {2, 20, "      Country selected: "},  {3, 20, "            located in: "},
+    {4, 20, "          Capital city: "},  {5, 20, "            population: "},
+    {6, 19, "   area in square miles: "}, {7, 3, "    population density (persons/sq.mi.): "},
+    {8, 20, "   length of coastline: "},  {13, 10, "bordered by (or nearest country separated by a body of water)"},
 };
 constexpr int kValueColumn = 44;
 
@@ -58,14 +59,20 @@ void showLocalNames(Screen& screen, std::size_t recordNumber) {
   }
 }
 
-void showDensity(Screen& screen, const CountryRecord& c) {
+// The metric figures stand on the same rows, for readers of either system.
+constexpr int kMetricAreaColumn = 57, kMetricCoastColumn = 66;
+// Exact by definition.
+constexpr double kSquareKilometresPerSquareMile = 2.589988110336;
+constexpr double kKilometresPerNauticalMile = 1.852;
+
+void showDensity(Screen& screen, const CountryFigures& f) {
   screen.placeCursor(7, kValueColumn);
   // No area, no density: a figure made of nothing would only mislead.
-  if (c.area == 0) {
+  if (!f.density) {
     screen.printText("unknown", true);
     return;
   }
-  screen.printPicture("##,###.#", static_cast<double>(c.population) * 1000.0 / static_cast<double>(c.area), true);
+  screen.printPicture("##,###.#", *f.density, true);
 }
 
 void showCoastline(Screen& screen, std::int16_t coastline) {
@@ -81,9 +88,35 @@ void showCoastline(Screen& screen, std::int16_t coastline) {
       screen.printText("unknown", true);
       break;
     default:
-      screen.printPicture("##,### _nautical miles", coastline, true);
+      screen.printPicture("##,### _nautical miles", coastline);
+      screen.advanceToColumn(kMetricCoastColumn);
+      screen.printPicture("##,###_ km", roundedTo(coastline * kKilometresPerNauticalMile, 0), true);
       break;
   }
+}
+
+// Rows 4 to 8: what the change-data screen can change and what follows from it.
+void showFigures(Screen& screen, const CountryRecord& c) {
+  const CountryFigures f = countryFigures(c);
+  screen.setColour(15, 1);
+  screen.printAt(4, kValueColumn, c.capital, true);
+  screen.placeCursor(5, kValueColumn);
+  screen.printPicture("#,###,###,###", f.population, true);
+  screen.placeCursor(6, kValueColumn);
+  screen.printPicture("#,###,###.# ", f.area);
+  screen.advanceToColumn(kMetricAreaColumn);
+  // To the tenth like the square miles beside it, so that a small country is no "0 km²".
+  screen.printPicture("##,###,###.#_ km²"_cp437,
+                      roundedTo(static_cast<double>(c.area) * kSquareKilometresPerSquareMile, 1), true);
+  showDensity(screen, f);
+  showCoastline(screen, c.coastline);
+}
+
+// After a change the figures are written anew over the old ones.
+void refreshFigures(Screen& screen, const CountryRecord& c) {
+  screen.setColour(15, 1);
+  for (int row = 4; row <= 8; ++row) screen.printAt(row, kValueColumn, std::string(80 - kValueColumn, ' '));
+  showFigures(screen, c);
 }
 
 void showValues(Screen& screen, const CurrentCountry& current) {
@@ -93,14 +126,8 @@ void showValues(Screen& screen, const CurrentCountry& current) {
   if (c.continent > 100) showLocalNames(screen, current.recordNumber);
   // An unknown continent code leaves the value empty rather than inventing a name.
   screen.printAt(3, kValueColumn, continentName(c.continent).value_or(""), true);
-  screen.printAt(4, kValueColumn, c.capital, true);
-  screen.placeCursor(5, kValueColumn);
-  screen.printPicture("#,###,###", c.population);
-  screen.printText(",000", true);
-  screen.placeCursor(6, kValueColumn);
-  screen.printPicture("#,###,###.# ", c.area, true);
-  showDensity(screen, c);
-  showCoastline(screen, c.coastline);
+  showFigures(screen, c);
+  screen.setColour(15, 1);
   screen.printAt(14, 1, c.borders, true);
   screen.printAt(15, 1, c.bordersContinued, true);
 
@@ -130,18 +157,20 @@ std::string subdivisionLabelFor(const CurrentCountry& current) {
   return divisionLabel(current.record.divisionKind).value_or(kGeneralDivisionLabel);
 }
 
-ProfileExit showCountryProfile(Session& session, const std::string& typedName) {
+ProfileExit showCountryProfile(Session& session, const std::string& typedName, const ProfileCalls& calls) {
   Screen& screen = session.screen;
   drawFrame(screen);
   CurrentCountry current;
   const LookupResult found = lookUpCountry(screen, typedName, current);
   if (found.outcome == LookupOutcome::Found) showValues(screen, current);
-  return runCountryCommands(session, current, found.suggestions);
+  return runCountryCommands(session, current, calls, found.suggestions);
 }
 
-ProfileExit runCountryCommands(Session& session, const CurrentCountry& current,
+ProfileExit runCountryCommands(Session& session, const CurrentCountry& lookedUp, const ProfileCalls& calls,
                                const std::vector<std::string>& suggestions) {
   Screen& screen = session.screen;
+  // A change shows at once, and later commands see the record as it now stands.
+  CurrentCountry current = lookedUp;
   for (;;) {
     screen.setViewport(1, 25);
     screen.setColour(15);
@@ -157,25 +186,31 @@ ProfileExit runCountryCommands(Session& session, const CurrentCountry& current,
     const double number = numericValue(line);
     // A suggestion names a country the lookup finds, so its profile offers none: one level deep.
     if (number >= 1 && number <= static_cast<double>(suggestions.size()) && number == std::trunc(number))
-      return showCountryProfile(session, suggestions[static_cast<std::size_t>(number) - 1]);
+      return showCountryProfile(session, suggestions[static_cast<std::size_t>(number) - 1], calls);
     if (isCommand(line, 'C')) {
-      bool changed = false;
-      overSavedPage(screen, 1, [&] { changed = changeCountryData(screen, current); });
-      if (changed) {
+      std::optional<CountryChange> change;
+      overSavedPage(screen, 1, [&] { change = changeCountryData(screen, current); });
+      if (change) {
+        current.record = change->record;
+        refreshFigures(screen, current.record);
         screen.setColour(1, 7);
         screen.printAt(20, 4, "data has been changed", true);
+        screen.setColour(15, 1);
+        std::string summary = " " + change->summary;
+        summary.resize(79, ' ');
+        screen.printAt(25, 1, summary);
       }
     } else if (isCommand(line, 'L')) {
       overSavedPage(screen, 2, [&] {
-        if (session.listCountryCities) session.listCountryCities(current.name);
+        if (calls.listCountryCities) calls.listCountryCities(current.name);
       });
     } else if (isCommand(line, 'H')) {
       overSavedPage(screen, 1, [&] {
-        if (session.showHelp) session.showHelp();
+        if (calls.showHelp) calls.showHelp();
       });
     } else if (isCommand(line, 'G')) {
       overSavedPage(screen, 1, [&] {
-        if (session.showGeomorphology) session.showGeomorphology(current.name);
+        if (calls.showGeomorphology) calls.showGeomorphology(current.name);
       });
     } else if (isCommand(line, 'S')) {
       overSavedPage(screen, 2, [&] { listSubdivisions(session, current.name, subdivisionLabelFor(current)); });

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "console/cp437.h"
 #include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
@@ -68,7 +69,7 @@ void listSubdivisions(Session& session, const std::string& countryName, const st
       std::string text = SubdivisionRecord::decode(file.record(r)).entryText();
       if (text[0] == ' ') {
         screen.setColour(3);
-        text = toUpperAscii(text);
+        text = toCapitalsCp437(text);
       }
       const int slot = pages.rowOnPage();
       screen.printAt(kFirstRow + slot % kRowsPerColumn, kColumns[slot / kRowsPerColumn], text, true);

@@ -7,6 +7,7 @@
 
 #include "console/cp437.h"
 #include "console/paginator.h"
+#include "console/picture.h"
 #include "console/screen_routines.h"
 
 namespace vorna {
@@ -27,13 +28,23 @@ std::size_t GeomorphologyReport::rowCount() const {
          craters.size() + caves.size();
 }
 
-// The constants go through float on purpose: the figures must be the ones the lists
-// have always shown, one below the decimal product where that is whole.
-double metres(double feet) { return std::trunc(feet * static_cast<double>(0.3048f)); }
-double squareKilometres(double squareMiles) { return std::trunc(squareMiles * static_cast<double>(2.59f)); }
-double kilometres(double miles) { return std::trunc(miles * static_cast<double>(1.609f)); }
+namespace {
+
+// A value that is no number stays one, so its picture shows stars.
+double toNearest(double value) { return std::isfinite(value) ? static_cast<double>(wholeNumber(value)) : value; }
+
+}  // namespace
+
+// The factors are the exact definitions, and the product goes to the nearest whole
+// unit: Everest's 29,032 ft are 8,849 m, as surveyed, not the 8,848 a cut would give.
+double metres(double feet) { return toNearest(feet * 0.3048); }
+double squareKilometres(double squareMiles) { return toNearest(squareMiles * 2.589988110336); }
+double kilometres(double miles) { return toNearest(miles * 1.609344); }
 
 namespace {
+
+// The program's name and version at the foot of the printout.
+const std::string kHardcopyFooter = "World Vorna " + kVersion + " hardcopy";
 
 using Heads = std::initializer_list<std::pair<int, std::string_view>>;
 

@@ -42,9 +42,9 @@ struct GeomorphologyReport {
   std::size_t rowCount() const;
 };
 
-// Metric figures for display: the whole part of the imperial value times the
-// constant in single precision. The single-precision 2.59 and 1.609 lie just below
-// their decimal values, so 1,000 mi² show as 2,589 km² and 1,000 mi as 1,608 km.
+// Metric figures for display: the imperial value converted by the exact factor and
+// rounded to the nearest whole unit (halves away from zero): 12,388 ft → 3,776 m,
+// 1,000 mi² → 2,590 km², 1,000 mi → 1,609 km.
 double metres(double feet);
 double squareKilometres(double squareMiles);
 double kilometres(double miles);

@@ -1,15 +1,16 @@
 // The country-name entry screen of main-menu item 1.
+#include "shell/country_entry.h"
+
 #include <string>
 
 #include "console/screen_routines.h"
 #include "countries/profile.h"
 #include "countries/world_index.h"
 #include "shell/help.h"
-#include "shell/main_menu.h"
 
 namespace vorna {
 
-void askCountryName(Session& session) {
+void askCountryName(Session& session, const ProfileCalls& calls) {
   Screen& screen = session.screen;
   for (;;) {
     screen.setTextMode();
@@ -18,7 +19,9 @@ void askCountryName(Session& session) {
     screen.clearViewport();
     drawBox(screen, 28, 52, 1, 4);
     screen.printAt(2, 30, "VORNA  of  the  WORLD");
-    screen.printAt(3, 30, "    version  2.0     ");
+    std::string version = "    version  " + kVersion;
+    version.resize(21, ' ');
+    screen.printAt(3, 30, version);
     screen.setColour(4);
     drawBox(screen, 21, 59, 5, 7);
     screen.setColour(3);
@@ -37,7 +40,7 @@ void askCountryName(Session& session) {
       showHelp(session);
     } else if (isCommand(name, 'B')) {
       browseWorldIndex(session);
-    } else if (showCountryProfile(session, name) == ProfileExit::MainMenu) {
+    } else if (showCountryProfile(session, name, calls) == ProfileExit::MainMenu) {
       return;
     }
   }

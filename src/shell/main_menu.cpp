@@ -1,52 +1,81 @@
 // The main menu screen and its loop.
 #include "shell/main_menu.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "cities/city_search.h"
+#include "console/launch.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "continents/capitals_list.h"
 #include "continents/continents_table.h"
 #include "countries/comparison.h"
-#include "shell/program.h"
+#include "shell/country_entry.h"
 
 namespace vorna {
 namespace {
+
+// What an item's routine reaches.
+struct MenuContext {
+  Session& session;
+  const WorldSettings& settings;
+  const ProfileCalls& calls;
+  std::string notice;  // for the bottom row of the next menu
+};
+
+// An item ends the menu by answering how.
+using ItemRoutine = std::optional<MenuExit> (*)(MenuContext&);
+
+// A companion program in this one's place, when it can be found.
+std::optional<MenuExit> startCompanion(MenuContext& m, const std::string& name, const char* what) {
+  const std::string path = findProgram(name);
+  if (!path.empty()) return MenuExit{MenuExit::Kind::StartCompanion, path};
+  m.notice = std::string(what) + " (" + name + ") cannot be started: not found.";
+  return std::nullopt;
+}
 
 // The item panel, rows 6 to 20 at column 24; each text is 31 wide.
 struct MenuItem {
   int row;
   const char* text;
+  ItemRoutine run;
 };
 constexpr MenuItem kItems[] = {
-    {6, "  1. Search by Country Name.   "},  {8, "  2. Look for City/List Cities."},
-    {10, "  3. Search by Continent.      "}, {12, "  4. Make Comparisons          "},
-    {14, "  5. Countries listed.         "}, {16, "  6. Physical World program.   "},
-    {18, "  7. Vorna trivia program.     "}, {20, "  8. Quit, go to DOS.          "},
+    {6, "  1. Search by Country Name.   ",
+     [](MenuContext& m) -> std::optional<MenuExit> {
+       askCountryName(m.session, m.calls);
+       return std::nullopt;
+     }},
+    {8, "  2. Look for City/List Cities.",
+     [](MenuContext& m) -> std::optional<MenuExit> {
+       searchCities(m.session);
+       return std::nullopt;
+     }},
+    {10, "  3. Search by Continent.      ",
+     [](MenuContext& m) -> std::optional<MenuExit> {
+       showContinentsTable(m.session);
+       return std::nullopt;
+     }},
+    {12, "  4. Make Comparisons          ",
+     [](MenuContext& m) -> std::optional<MenuExit> {
+       compareCountries(m.session);
+       return std::nullopt;
+     }},
+    {14, "  5. Countries listed.         ",
+     [](MenuContext& m) -> std::optional<MenuExit> {
+       listCountriesAndCapitals(m.session);
+       return std::nullopt;
+     }},
+    {16, "  6. Physical World program.   ",
+     [](MenuContext& m) { return startCompanion(m, m.settings.physicalWorldProgram, "The physical-world program"); }},
+    {18, "  7. Vorna trivia program.     ",
+     [](MenuContext& m) { return startCompanion(m, m.settings.triviaProgram, "The trivia program"); }},
+    {20, "  8. Quit World Vorna.         ",
+     [](MenuContext&) -> std::optional<MenuExit> {
+       return MenuExit{MenuExit::Kind::Quit, {}};
+     }},
 };
-
-// The companion's executable: a name with a slash as it stands, otherwise the first
-// match on PATH. Empty when there is none that may be run.
-std::string findProgram(const std::string& name) {
-  if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0 ? name : std::string();
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    const std::size_t end = dirs.find(':', start);
-    std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (dir.empty()) dir = ".";
-    const std::string candidate = dir + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return {};
-}
 
 // A one-line notice on the menu's bottom row, under everything else.
 void showNotice(Screen& screen, const std::string& text) {
@@ -77,40 +106,25 @@ void showMainMenu(Screen& screen) {
   screen.setColour(1, 3);
 }
 
-MenuExit runMainMenu(Session& session) {
+MenuExit runMainMenu(Session& session, const WorldSettings& settings, const ProfileCalls& calls) {
   Screen& screen = session.screen;
   screen.setTextMode();
   screen.setColour(1, 3, 3);
   screen.setViewport(1, 25);
   screen.clearViewport();
 
-  std::string notice;
-  for (const auto& n : session.settings.notices) notice += (notice.empty() ? "" : "; ") + n;
+  MenuContext context{session, settings, calls, {}};
+  for (const auto& n : settings.notices) context.notice += (context.notice.empty() ? "" : "; ") + n;
   for (;;) {
     showMainMenu(screen);
-    if (!notice.empty()) showNotice(screen, notice);
-    notice.clear();
+    if (!context.notice.empty()) showNotice(screen, context.notice);
+    context.notice.clear();
     screen.setColour(0, 1);
     screen.placeCursor(22, 5);
     const double choice = numericValue(screen.readLine("Enter your choice by number ---> "));
-    if (choice == 1) {
-      askCountryName(session);
-    } else if (choice == 2) {
-      searchCities(session);
-    } else if (choice == 3) {
-      showContinentsTable(session);
-    } else if (choice == 4) {
-      compareCountries(session);
-    } else if (choice == 5) {
-      listCountriesAndCapitals(session);
-    } else if (choice == 6 || choice == 7) {
-      const std::string& name = choice == 6 ? session.settings.physicalWorldProgram : session.settings.triviaProgram;
-      const std::string path = findProgram(name);
-      if (!path.empty()) return MenuExit{MenuExit::Kind::StartCompanion, path};
-      notice = std::string(choice == 6 ? "The physical-world program" : "The trivia program") + " (" + name +
-               ") cannot be started: not found.";
-    } else if (choice == 8) {
-      return MenuExit{MenuExit::Kind::Quit, {}};
+    for (std::size_t i = 0; i < std::size(kItems); ++i) {
+      if (choice != static_cast<double>(i + 1)) continue;
+      if (const auto exit = kItems[i].run(context)) return *exit;
     }
   }
 }

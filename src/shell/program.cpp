@@ -2,44 +2,34 @@
 // a companion program.
 #include "shell/program.h"
 
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 
-#include "cities/country_cities.h"
 #include "console/curses_terminal.h"
+#include "console/launch.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "console/settings.h"
-#include "shell/help.h"
+#include "shell/features.h"
+#include "shell/main_menu.h"
+#include "shell/world_settings.h"
 
 namespace vorna {
-
-void connectFeatures(Session& session, GeomorphologyReport& report) {
-  session.listCountryCities = [&session](const std::string& name) { listCountryCities(session, name); };
-  session.showGeomorphology = [&session, &report](const std::string& name) {
-    showGeomorphology(session, report, name);
-  };
-  session.showHelp = [&session] { showHelp(session); };
-}
 
 int runProgram() {
   // A printer command that stops reading must not kill the program.
   std::signal(SIGPIPE, SIG_IGN);
-  const Settings settings = loadSettings();
+  const WorldSettings settings = loadWorldSettings();
   GeomorphologyReport report;
   MenuExit exit;
   {
     CursesTerminal terminal;
     Screen screen(terminal);
-    Printer printer(makePrinterSink(settings));
-    Session session{screen, printer, settings, {}, {}, {}};
-    connectFeatures(session, report);
+    Printer printer(makePrinterSink(settings.printer, [&terminal] { return terminal.endRequested(); }));
+    Session session{screen, printer};
+    const ProfileCalls calls = connectFeatures(session, report);
     try {
-      exit = runMainMenu(session);
+      exit = runMainMenu(session, settings, calls);
     } catch (const InputClosed&) {
       exit = MenuExit{};
     } catch (const std::exception& e) {
@@ -51,9 +41,8 @@ int runProgram() {
     terminal.close(true);
   }
   if (exit.kind == MenuExit::Kind::StartCompanion) {
-    char* argv[] = {const_cast<char*>(exit.program.c_str()), nullptr};
-    execv(exit.program.c_str(), argv);
-    std::fprintf(stderr, "vorna: cannot start %s: %s\n", exit.program.c_str(), std::strerror(errno));
+    const std::string reason = startProgram(exit.program);
+    std::fprintf(stderr, "vorna: %s\n", reason.c_str());
     return 1;
   }
   return 0;

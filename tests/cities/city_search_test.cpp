@@ -249,7 +249,7 @@ TEST_F(CitySearchTest, PrintedListPagesOf66LinesAndReturnsToTheMenu) {
   EXPECT_EQ(lines[139], "");
   EXPECT_EQ(lines[140], std::string(14, ' ') + " 120 cities have a population of at least      0,000");
   EXPECT_EQ(lines[141], "");
-  EXPECT_EQ(lines[142], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[142], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
   for (std::size_t i = 143; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
@@ -262,7 +262,7 @@ TEST_F(CitySearchTest, PrintedListWhoseHitsFillThePageEndsOnIt) {
   ASSERT_EQ(lines.size(), 66u);
   EXPECT_EQ(lines[57].substr(0, 13), "     City 055");
   EXPECT_EQ(lines[59], std::string(14, ' ') + " 55 cities have a population of at least      0,000");
-  EXPECT_EQ(lines[61], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[61], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
 }
 
 TEST_F(CitySearchTest, PrintedListOfNothingIsOnePageOf66Lines) {
@@ -272,7 +272,7 @@ TEST_F(CitySearchTest, PrintedListOfNothingIsOnePageOf66Lines) {
   const auto& lines = printed();
   ASSERT_EQ(lines.size(), 66u);
   EXPECT_EQ(lines[4], std::string(14, ' ') + " 0 cities have a population of at least    300,000");
-  EXPECT_EQ(lines[6], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[6], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
 }
 
 }  // namespace

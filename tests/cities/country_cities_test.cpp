@@ -199,7 +199,7 @@ class RankingMessagesTest : public CountryCitiesTest {
  protected:
   ToneShotTerminal tonesTerminal_;
   Screen tonesScreen_{tonesTerminal_};
-  Session tonesSession_{tonesScreen_, printer_, settings_, {}, {}, {}};
+  Session tonesSession_{tonesScreen_, printer_};
 };
 
 TEST_F(RankingMessagesTest, WaitingMessagesFrom52And302Cities) {
@@ -245,7 +245,7 @@ TEST_F(CountryCitiesTest, PrintoutWhoseRowsFillThePageEndsOnItWithTheFooter) {
   ASSERT_EQ(lines.size(), 65u);
   EXPECT_EQ(lines[56].substr(0, 15), " 53    City 053");
   EXPECT_EQ(lines[57], "");
-  EXPECT_EQ(lines[58], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[58], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
   for (std::size_t i = 59; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
@@ -269,7 +269,7 @@ TEST_F(CountryCitiesTest, PrintoutPagesOf66LinesWithHeadingAndFooter) {
   EXPECT_EQ(lines[66].substr(0, 15), " 54    City 054");
   EXPECT_EQ(lines[72].substr(0, 15), " 60    City 060");
   EXPECT_EQ(lines[73], "");
-  EXPECT_EQ(lines[74], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[74], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
   for (std::size_t i = 75; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
   EXPECT_EQ(terminal_.reads.size(), 6u);
 }
@@ -284,7 +284,7 @@ TEST_F(CountryCitiesTest, RankedPrintoutFollowsTheRanking) {
   EXPECT_EQ(lines[5].substr(0, 8), " 2     R");
   EXPECT_EQ(lines[6].substr(0, 8), " 3     Q");
   EXPECT_EQ(lines[7].substr(0, 8), " 4     P");
-  EXPECT_EQ(lines[9], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[9], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
 }
 
 }  // namespace

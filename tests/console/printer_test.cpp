@@ -102,6 +102,49 @@ TEST_F(PrinterTest, FaultsAreReportedAndTheRestOfTheListDropped) {
   }
 }
 
+// Once the terminal says the program is to end (a hang-up, an interrupt), a printer
+// command that holds it is given up instead of waited for.
+TEST_F(PrinterTest, AnEndRequestGivesUpACommandThatHoldsTheProgram) {
+  std::signal(SIGPIPE, SIG_IGN);
+  struct Case {
+    const char* command;
+    int lines;
+    const char* fault;
+  };
+  const Case cases[] = {
+      // Never reads: the pipe fills and the write would wait for good.
+      {"sleep 600", 20000, "printing to sleep was given up: the program is ending"},
+      // Reads it all, then does not end.
+      {"sh -c \"cat >/dev/null; exec sleep 600\"", 3, "sh was stopped by a signal"},
+  };
+  for (const Case& c : cases) {
+    ScriptedTerminal terminal;
+    Printer printer(makeCommandSink(c.command, PrintEncoding::Utf8, [&terminal] { return terminal.endRequested(); }));
+    printer.beginList();
+    printer.printText("first line", true);
+    terminal.requestEnd();
+    for (int i = 0; i < c.lines; ++i) printer.printText("a line of a long list", true);
+    const auto fault = printer.endList();
+    ASSERT_TRUE(fault) << c.command;
+    EXPECT_EQ(*fault, c.fault);
+  }
+}
+
+TEST_F(PrinterTest, WithoutAnEndRequestACommandIsWaitedFor) {
+  ScriptedTerminal terminal;
+  Printer printer(makeCommandSink("sh -c \"sleep 0.2; cat > late.txt\"", PrintEncoding::Utf8,
+                                  [&terminal] { return terminal.endRequested(); }));
+  printer.beginList();
+  printer.printText("kept", true);
+  EXPECT_FALSE(printer.endList());
+  EXPECT_EQ(testing::readFile("late.txt"), "kept\n");
+  // And the terminal, asked to end, reads no more keys.
+  terminal.type("8");
+  terminal.requestEnd();
+  Screen screen(terminal);
+  EXPECT_THROW(screen.readLine(""), InputClosed);
+}
+
 TEST_F(PrinterTest, AFaultIsShownOnRow25AndTheScreenComesBack) {
   Printer printer(makeFileSink("no/such/folder/out.txt", PrintEncoding::Utf8));
   screen_.setColour(15, 1);
@@ -118,27 +161,39 @@ TEST_F(PrinterTest, AFaultIsShownOnRow25AndTheScreenComesBack) {
   EXPECT_EQ(screen_.page(), before);
 }
 
-TEST(Settings, DefaultsValuesAndNotices) {
-  const Settings none = parseSettings("");
-  EXPECT_EQ(none.printerFile, "printout.txt");
-  EXPECT_EQ(none.physicalWorldProgram, "vorna-physical");
-  EXPECT_EQ(none.triviaProgram, "vorna-trivia");
-  EXPECT_TRUE(none.notices.empty());
+TEST(Settings, PrinterSectionDefaultsValuesAndNotices) {
+  std::vector<std::string> notices;
+  const PrinterSettings none = readPrinterSettings(parseIniFile(""), notices);
+  EXPECT_EQ(none.file, "printout.txt");
+  EXPECT_EQ(none.command, "");
+  EXPECT_EQ(none.encoding, PrintEncoding::Utf8);
+  EXPECT_TRUE(notices.empty());
 
-  const Settings set = parseSettings(
-      "[printer]\nfile = paper.txt\ncommand = lpr -P office\nencoding = cp437\n"
-      "[companions]\nphysical_world = /opt/phys\ntrivia = quiz\n");
-  EXPECT_EQ(set.printerFile, "paper.txt");
-  EXPECT_EQ(set.printerCommand, "lpr -P office");
-  EXPECT_EQ(set.printerEncoding, PrintEncoding::Cp437);
-  EXPECT_EQ(set.physicalWorldProgram, "/opt/phys");
-  EXPECT_EQ(set.triviaProgram, "quiz");
-  EXPECT_TRUE(set.notices.empty());
+  const PrinterSettings set = readPrinterSettings(
+      parseIniFile("[printer]\nfile = paper.txt\ncommand = lpr -P office\nencoding = cp437\n"), notices);
+  EXPECT_EQ(set.file, "paper.txt");
+  EXPECT_EQ(set.command, "lpr -P office");
+  EXPECT_EQ(set.encoding, PrintEncoding::Cp437);
+  EXPECT_TRUE(notices.empty());
 
-  const Settings bad = parseSettings("[printer]\nencoding = ebcdic\nfile =\ncolour = red\nnot a setting\n");
-  EXPECT_EQ(bad.printerEncoding, PrintEncoding::Utf8);
-  EXPECT_EQ(bad.printerFile, "printout.txt");
-  EXPECT_EQ(bad.notices.size(), 4u);
+  const IniFile bad = parseIniFile("[printer]\nencoding = ebcdic\nfile =\ncolour = red\nnot a setting\n");
+  const PrinterSettings refused = readPrinterSettings(bad, notices);
+  EXPECT_EQ(refused.encoding, PrintEncoding::Utf8);
+  EXPECT_EQ(refused.file, "printout.txt");
+  EXPECT_EQ(notices, (std::vector<std::string>{
+                         "vorna.ini: [printer] file is empty; printout.txt used",
+                         "vorna.ini: [printer] encoding \"ebcdic\" is neither utf-8 nor cp437; utf-8 used"}));
+  EXPECT_EQ(bad.notices, std::vector<std::string>{"vorna.ini: line 5 is not a setting; it was skipped"});
+}
+
+// One file serves every program of the family: each looks only at its own sections.
+TEST(Settings, UnknownKeysAreNamedOnlyInTheSectionsAProgramClaims) {
+  const IniFile file = parseIniFile("[printer]\ncolour = red\nfile = x\n[physical]\nzoom = 3\n");
+  EXPECT_EQ(unknownSettings(file, {"printer"}, kPrinterKeys),
+            std::vector<std::string>{"vorna.ini: unknown setting [printer] colour"});
+  EXPECT_TRUE(unknownSettings(file, {"physical"}, {{"physical", "zoom"}}).empty());
+  EXPECT_EQ(file.get("physical", "zoom"), "3");
+  EXPECT_EQ(file.get("physical", "speed"), std::nullopt);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void writeCountries(int n) {
   writeRecords("vornadat.70A", records);
 }
 
-const std::string kFooter = std::string(59, ' ') + "Vorna 2.1 hardcopy";
+const std::string kFooter = std::string(59, ' ') + "Vorna " VORNA_VERSION " hardcopy";
 
 class CapitalsTest : public SessionTest {
  protected:

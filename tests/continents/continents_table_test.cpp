@@ -1,12 +1,14 @@
 // The continents table, the countries of a chosen continent and their printout.
 #include "continents/continents_table.h"
 
+#include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
 #include "countries/country_record.h"
+#include "geography/feature_records.h"
 #include "records/fields.h"
 #include "support/test_support.h"
 
@@ -53,7 +55,35 @@ class ContinentsTest : public SessionTest {
   }
 };
 
-TEST_F(ContinentsTest, TableStandsAsPlaced) {
+TEST_F(ContinentsTest, TableSumsTheDataInItsPlaces) {
+  writeRecords("vornadat.70A", {
+                                   country("Canada", "Ottawa", 1, 40000, 3855000),
+                                   country("Mexico", "Mexico City", 101, 130000.4f, 761600),
+                                   country("Chile", "Santiago", 2, 19764, 291930),
+                                   country("France", "Paris", 3, 66548.5f, 248573),
+                                   country("Russia", "Moscow", 111, 144820, 6601668),
+                                   country("China", "Beijing", 104, 1419321.278f, 3705407),
+                                   country("Nepal", "Kathmandu", 4, 29651, 56827),
+                                   country("Kyrgyzstan", "Bishkek", 104, 7186, 77202),
+                                   country("Tanzania", "Dodoma", 5, 68560, 365756),
+                                   country("Australia", "Canberra", 6, 26713, 2988901),
+                                   country("Tuvalu", "Funafuti", 8, 9.6f, 10),
+                                   country("New Zealand", "Wellington", 8, 5214, 103363),
+                               });
+  writeRecords("mountain.70r", {
+                                   MountainRecord{"Everest", {"China", "Nepal", ""}, 29032}.encode(),
+                                   // Shared with a country wholly in Asia: no European summit.
+                                   MountainRecord{"Khan Tengri", {"Russia", "Kyrgyzstan", ""}, 22949}.encode(),
+                                   MountainRecord{"Aconcagua", {"Argentina", "", ""}, 22838}.encode(),
+                                   MountainRecord{"Mount Logan", {"Canada", "", ""}, 19551}.encode(),
+                                   MountainRecord{"Kilimanjaro", {"Tanzania", "", ""}, 19341}.encode(),
+                                   MountainRecord{"Pico de Orizaba", {"Mexico", "", ""}, 18491}.encode(),
+                                   MountainRecord{"Mount Elbrus", {"Russia", "", ""}, 18481}.encode(),
+                                   // As high, but later in the file: the first keeps the place.
+                                   MountainRecord{"Twin Peak", {"France", "", ""}, 18481}.encode(),
+                                   MountainRecord{"Aoraki", {"New Zealand", "", ""}, 12316}.encode(),
+                                   MountainRecord{"Kosciuszko", {"Australia", "", ""}, 7313}.encode(),
+                               });
   type({""});
   run([&] { showContinentsTable(session_); });
   const auto& shot = atRead(0);
@@ -62,48 +92,55 @@ TEST_F(ContinentsTest, TableStandsAsPlaced) {
   EXPECT_EQ(row(shot, 3), placed({{33, "CONTINENTS:"}}));
   EXPECT_EQ(row(shot, 4), placed({{24, "area"}, {36, "est.pop."}}));
   EXPECT_EQ(row(shot, 5),
-            placed({{1, "    continent"}, {21, "(sq.miles)"}, {35, "(Jan 1987)"}, {52, "highest point (feet)"}}));
+            placed({{1, "    continent"}, {21, "(sq.miles)"}, {35, "(mid 2024)"}, {52, "highest point (feet)"}}));
   EXPECT_EQ(row(shot, 6), kDouble);
-  EXPECT_EQ(row(shot, 7), placed({{1, " 1  North America"},
-                                  {21, "9,400,000"},
-                                  {34, "407,200,000"},
-                                  {48, "Mt.McKinley,United States 20,320"}}));
-  EXPECT_EQ(row(shot, 8), placed({{1, " 2  South America"},
-                                  {21, "6,900,000"},
-                                  {34, "276,700,000"},
-                                  {48, "Cerro Aconcagua,Argentina 22,831"}}));
-  EXPECT_EQ(
-      row(shot, 9),
-      placed({{1, " 3  Europe"}, {21, "3,800,000"}, {34, "680,100,000"}, {48, "Mt.Elbrus, Soviet Union   18,510"}}));
-  EXPECT_EQ(
-      row(shot, 10),
-      placed({{1, " 4  Asia"}, {20, "17,300,000"}, {32, "2,985,300,000"}, {48, "Mt.Everest, China, Nepal  29,028"}}));
-  EXPECT_EQ(
-      row(shot, 11),
-      placed({{1, " 5  Africa"}, {20, "11,700,000"}, {34, "600,600,000"}, {48, "Mt.Kilimanjaro, Tanzania  19,340"}}));
-  EXPECT_EQ(
-      row(shot, 12),
-      placed({{1, " 6  Australia"}, {21, "2,966,153"}, {35, "16,065,000"}, {48, "Mt.Kosciusko,New Sth Wales 7,310"}}));
-  EXPECT_EQ(row(shot, 13),
-            placed({{1, " 7  Antarctica"}, {21, "5,400,000"}, {48, "Vinson Massif             16,864"}}));
-  EXPECT_EQ(row(shot, 14), placed({{1, " 8  Oceania "}}));
-  EXPECT_EQ(row(shot, 15), placed({{1, "  (incl. New Zealand)"},
-                                   {23, "333,847"},
-                                   {36, "9,035,000"},
-                                   {48, "Mt.Wilhelm, Pap.New Guin. 14,793"}}));
+  // Areas end at column 29, populations at 44; the peak's text takes 26 columns from 48.
+  const char* rows[] = {
+      " 1  North America   4,616,600    170,000,000   Mount Logan, Canada       19,551",
+      " 2  South America     291,930     19,764,000",
+      " 3  Europe          6,850,241    211,369,000   Mount Elbrus, Russia      18,481",
+      " 4  Asia           10,441,104  1,600,978,000   Everest, China, Nepal     29,032",
+      " 5  Africa            365,756     68,560,000   Kilimanjaro, Tanzania     19,341",
+      " 6  Australia       2,988,901     26,713,000   Kosciuszko, Australia      7,313",
+      " 7  Antarctica",
+      " 8  Oceania",
+      "  (incl. New Zealand) 103,373      5,224,000   Aoraki, New Zealand       12,316",
+  };
+  for (int r = 7; r <= 15; ++r) {
+    std::string shown = row(shot, r);
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    EXPECT_EQ(shown, rows[r - 7]) << "row " << r;
+  }
   EXPECT_EQ(row(shot, 16), kDouble);
-  EXPECT_EQ(row(shot, 17), placed({{1, "      world"}, {20, "57,800,000"}, {32, "4,975,000,000"}}));
+  // The world counts Russia once.
+  EXPECT_EQ(row(shot, 17), placed({{1, "      world"}, {20, "19,056,237"}, {32, "1,957,788,000"}}));
+  EXPECT_EQ(row(shot, 19), placed({{1, "   Europe and Asia each count in full the 1 country that lies in both."}}));
   EXPECT_EQ(row(shot, 24), placed({{15, "  select by number:           <──╜ for menu      "}}));
-  for (int r : {18, 23, 25}) EXPECT_EQ(row(shot, r), kBlankRow) << r;
+  for (int r : {18, 20, 23, 25}) EXPECT_EQ(row(shot, r), kBlankRow) << r;
 
   EXPECT_EQ(cellAt(shot, 1, 22), (Cell{'C', 3, 1}));
   EXPECT_EQ(cellAt(shot, 7, 5), (Cell{'N', 15, 1}));
-  EXPECT_EQ(cellAt(shot, 15, 48), (Cell{'M', 15, 1}));
+  EXPECT_EQ(cellAt(shot, 7, 21), (Cell{'4', 15, 1}));
+  EXPECT_EQ(cellAt(shot, 15, 48), (Cell{'A', 15, 1}));
   EXPECT_EQ(cellAt(shot, 17, 7), (Cell{'w', 3, 1}));
+  EXPECT_EQ(cellAt(shot, 17, 20), (Cell{'1', 3, 1}));
+  EXPECT_EQ(cellAt(shot, 19, 4), (Cell{'E', 3, 1}));
   EXPECT_EQ(cellAt(shot, 24, 17).fg, 0);
   EXPECT_EQ(shot.border, 1);
   EXPECT_EQ(shot.cursorRow, 24);
   EXPECT_EQ(shot.cursorColumn, 34);
+}
+
+TEST_F(ContinentsTest, WithoutDataTheTableShowsItsLabelsAlone) {
+  type({""});
+  run([&] { showContinentsTable(session_); });
+  const auto& shot = atRead(0);
+  EXPECT_EQ(row(shot, 7), placed({{1, " 1  North America"}}));
+  EXPECT_EQ(row(shot, 15), placed({{1, "  (incl. New Zealand)"}}));
+  EXPECT_EQ(row(shot, 17), placed({{1, "      world"}}));
+  EXPECT_EQ(row(shot, 19), kBlankRow);
+  EXPECT_FALSE(std::filesystem::exists("vornadat.70A"));
+  EXPECT_FALSE(std::filesystem::exists("mountain.70r"));
 }
 
 TEST_F(ContinentsTest, ANumberSelectsItsContinentInFileOrder) {
@@ -146,10 +183,14 @@ TEST_F(ContinentsTest, ANumberSelectsItsContinentInFileOrder) {
 }
 
 TEST_F(ContinentsTest, ListRowsAndHeadingsStandInTheirColumns) {
-  writeRecords("vornadat.70A", {country("Norway", "Oslo", 3, 4200, 125181.5f)});
+  writeRecords("vornadat.70A", {country("Norway", "Oslo", 3, 4200, 125181.5f),
+                                country("Vatican City", "Vatican City", 3, 0.88f, 0.17f)});
   type({"3", ""});
   run([&] { showContinentsTable(session_); });
   const auto& shot = atRead(1);
+  // Under 1,000 people the people are shown, as on the profile.
+  EXPECT_EQ(row(shot, 5),
+            placed({{3, "Vatican City"}, {29, "Vatican City"}, {48, "           880"}, {64, "           0.2"}}));
   EXPECT_EQ(row(shot, 2), placed({{5, "Country"}, {31, "Capital"}, {52, "Population"}, {66, "Area (sq.mi.)"}}));
   EXPECT_EQ(row(shot, 3), kDouble);
   EXPECT_EQ(row(shot, 4), placed({{3, "Norway"}, {29, "Oslo"}, {48, "     4,200,000"}, {64, "     125,181.5"}}));
@@ -202,7 +243,7 @@ class HookedTerminal : public ScriptedTerminal {
 TEST_F(ContinentsTest, ListAgainReadsTheFileAnew) {
   HookedTerminal terminal;
   Screen screen(terminal);
-  Session session{screen, printer_, settings_, {}, {}, {}};
+  Session session{screen, printer_};
   writeRecords("vornadat.70A", {country("Before", "x", 6)});
   terminal.onRead = [](std::size_t n) {
     if (n == 1) writeRecords("vornadat.70A", {country("After", "x", 6), country("Second", "x", 106)});
@@ -251,7 +292,7 @@ TEST_F(ContinentsTest, PrintoutOfOnePage) {
   EXPECT_EQ(lines[4], trimRight(placed({{3, "E1"}, {29, "Cap1"}, {48, "        50,000"}, {64, "             1.3"}})));
   EXPECT_EQ(lines[5].substr(0, 4), "  E2");
   EXPECT_EQ(lines[6], "");
-  EXPECT_EQ(lines[7], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[7], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
   for (std::size_t i = 8; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
@@ -268,7 +309,7 @@ TEST_F(ContinentsTest, PrintoutPagesHoldFiftyFiveLinesAndElevenEmpty) {
   EXPECT_EQ(lines[66].substr(0, 5), "  E52");
   EXPECT_EQ(lines[74].substr(0, 5), "  E60");
   EXPECT_EQ(lines[75], "");
-  EXPECT_EQ(lines[76], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[76], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
   for (std::size_t i = 77; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
@@ -280,7 +321,7 @@ TEST_F(ContinentsTest, PrintoutWhoseRowsFillThePageEndsOnItWithTheFooter) {
   ASSERT_EQ(lines.size(), 65u);
   EXPECT_EQ(lines[54].substr(0, 5), "  E51");
   EXPECT_EQ(lines[55], "");
-  EXPECT_EQ(lines[56], std::string(54, ' ') + "World Vorna 2.1 hardcopy");
+  EXPECT_EQ(lines[56], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
   for (std::size_t i = 57; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
 }
 
@@ -305,7 +346,7 @@ TEST_F(ContinentsTest, PrintingShowsItsProgressWithoutWaiting) {
   auto owned = std::make_unique<WatchingSink>(screen_);
   WatchingSink& sink = *owned;
   Printer printer(std::move(owned));
-  Session session{screen_, printer, settings_, {}, {}, {}};
+  Session session{screen_, printer};
   writeRecords("vornadat.70A", europe(52));
   type({"3", "", "", "p", "", ""});
   run([&] { showContinentsTable(session); });

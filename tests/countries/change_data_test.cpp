@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/picture.h"
 #include "countries/profile.h"
 #include "country_samples.h"
 #include "records/fields.h"
@@ -20,7 +21,7 @@ class ChangeDataTest : public SessionTest {
   }
   void runProfile(const std::string& typed, std::initializer_list<std::string> lines) {
     type(lines);
-    run([&] { showCountryProfile(session_, typed); });
+    run([&] { showCountryProfile(session_, typed, calls_); });
   }
   // The original file with one field of record 2 (France) replaced.
   std::string withFrance(const std::function<void(std::string&)>& change) const {
@@ -31,6 +32,7 @@ class ChangeDataTest : public SessionTest {
     return bytes;
   }
   std::string original_;
+  ProfileCalls calls_;
 };
 
 TEST_F(ChangeDataTest, MenuAndTheThreePrompts) {
@@ -73,42 +75,165 @@ TEST_F(ChangeDataTest, MenuAndTheThreePrompts) {
   EXPECT_EQ(capital.cursorColumn, 24);
 }
 
-TEST_F(ChangeDataTest, EachChoiceChangesExactlyOneFieldOnDisk) {
+TEST_F(ChangeDataTest, TypedFiguresAreStoredOrRefusedWithTheReason) {
   struct Case {
     const char* choice;
-    const char* value;
-    std::function<void(std::string&)> change;
-  };
-  const auto area = [](float v) { return [v](std::string& r) { putReal(r, CountryRecord::kAreaAt, v); }; };
-  const auto population = [](float v) { return [v](std::string& r) { putReal(r, CountryRecord::kPopulationAt, v); }; };
-  const auto capital = [](const std::string& v) {
-    return [v](std::string& r) { r.replace(CountryRecord::kCapitalAt, CountryRecord::kCapitalWidth, v); };
+    const char* typed;
+    std::optional<float> stored;  // none: refused, and this is row 25
+    const char* refusal = "";
   };
   const Case cases[] = {
-      {"1", "1234.5", area(1234.5f)},
-      {"4", "7", area(7)},
-      {"9", "-3", area(-3)},
-      {"word", "0", area(0)},
-      {"1", "12,345", area(12)},
-      {"2", "65000", population(65000)},
-      {"2.0", "1.5", population(1.5f)},
-      {"3", "Lyon", capital("Lyon               ")},
-      {"3", "Saint-Pierre-et-Miquelon", capital("Saint-Pierre-et-Miq")},  // 24 typed, 19 kept
-      {"3", "Abcdefghijklmnopqrstuvwxy", capital("Abcdefghijklmnopqrs")},
-      {"3", "", capital(std::string(19, ' '))},
+      {"1", "1234.5", 1234.5f},
+      {"4", "7", 7},
+      {"word", "  77  ", 77},
+      {"1", "212,500", 212500},
+      {"1", "212 500", 212500},
+      {"1", "1,234,567.25", 1234567.25f},
+      {"1", ".5", 0.5f},
+      {"1", "57,510,000", 57510000},
+      {"1", "", {}, " Nothing was typed: type the figure, or E to leave."},
+      {"1", "   ", {}, " Nothing was typed: type the figure, or E to leave."},
+      {"1", "abc", {}, " Not a figure: \"abc\" (digits and one decimal point)."},
+      {"1", "12a", {}, " Not a figure: \"12a\" (digits and one decimal point)."},
+      {"1", "1.2.3", {}, " Not a figure: \"1.2.3\" (digits and one decimal point)."},
+      {"1", "5e3", {}, " Not a figure: \"5e3\" (digits and one decimal point)."},
+      // A decimal comma is not taken for a thousands separator.
+      {"1", "10,5", {}, " Not a figure: \"10,5\" (digits and one decimal point)."},
+      {"1", ",500", {}, " Not a figure: \",500\" (digits and one decimal point)."},
+      {"1", "1,2345", {}, " Not a figure: \"1,2345\" (digits and one decimal point)."},
+      {"1",
+       "1234567890123456789012345x",
+       {},
+       " Not a figure: \"123456789012345678901234...\" (digits and one decimal point)."},
+      {"1",
+       "123456789012345678901234567",
+       {},
+       " More than the Earth's land area (57,510,000 square miles): nothing written."},
+      {"1", "-5", {}, " An area cannot be negative: nothing written."},
+      {"1", "0", {}, " An area must be more than 0: nothing written."},
+      {"1", "0.000", {}, " An area must be more than 0: nothing written."},
+      {"1", "57510001", {}, " More than the Earth's land area (57,510,000 square miles): nothing written."},
+      {"2", "65000", 65000},
+      {"2.0", "1.5", 1.5f},
+      {"2", "5,300", 5300},
+      {"2", "0.001", 0.001f},
+      {"2", "10,000,000", 10000000},
+      {"2", "0", {}, " A population must be more than 0: nothing written."},
+      {"2", "-1,000", {}, " A population cannot be negative: nothing written."},
+      {"2", "0.0004", {}, " Less than one person (0.001 in thousands): nothing written."},
+      {"2", "99999999999", {}, " More than 10 billion people (10,000,000 in thousands): nothing written."},
+      {"2", "five", {}, " Not a figure: \"five\" (digits and one decimal point)."},
   };
   for (const Case& c : cases) {
     writeFile("vornadat.70A", original_);
     terminal_.reads.clear();
-    runProfile("fr", {"C", c.choice, c.value});
-    EXPECT_EQ(readFile("vornadat.70A"), withFrance(c.change)) << c.choice << " / " << c.value;
-    // The profile comes back with the old figures and the notice over "[C]hange data".
-    const auto& after = atRead(3);
-    EXPECT_EQ(row(after, 20, 1, 25), "║  data has been changed ");
-    EXPECT_EQ(cellAt(after, 20, 4).fg, 1);
-    EXPECT_EQ(cellAt(after, 20, 4).bg, 7);
-    for (int r = 1; r <= 19; ++r) EXPECT_EQ(row(after, r), row(atRead(0), r)) << "row " << r;
+    // After a refusal the figure is asked for again, and E leaves; then E (no command)
+    // ends the profile.
+    if (c.stored)
+      runProfile("fr", {"C", c.choice, c.typed, "E"});
+    else
+      runProfile("fr", {"C", c.choice, c.typed, "E", "E"});
+    const bool area = numericValue(c.choice) != 2;
+    const std::string label = std::string(c.choice) + " / \"" + c.typed + '"';
+    if (c.stored) {
+      EXPECT_EQ(readFile("vornadat.70A"), withFrance([&](std::string& r) {
+                  putReal(r, area ? CountryRecord::kAreaAt : CountryRecord::kPopulationAt, *c.stored);
+                }))
+          << label;
+      EXPECT_EQ(row(atRead(3), 20, 1, 25), "║  data has been changed ") << label;
+      continue;
+    }
+    EXPECT_EQ(readFile("vornadat.70A"), original_) << label;
+    const auto& again = atRead(3);
+    EXPECT_EQ(trimRight(row(again, 25)), c.refusal) << label;
+    EXPECT_EQ(cellAt(again, 25, 2).fg, 15) << label;
+    EXPECT_EQ(cellAt(again, 25, 2).bg, 4) << label;
+    // The same prompt, ready for the figure again.
+    EXPECT_EQ(row(again, 17, area ? 10 : 5, 12), area ? "enter new ar" : "enter new po") << label;
+    EXPECT_EQ(again.cursorRow, area ? 18 : 19) << label;
+    EXPECT_EQ(again.cursorColumn, 10) << label;
+    // E left the screen with the file as it was, and the profile says nothing changed.
+    EXPECT_EQ(row(atRead(4), 20, 4, 13), "[C]hange data") << label;
   }
+}
+
+TEST_F(ChangeDataTest, CapitalTakesNineteenCharactersAndAnEmptyLineKeepsIt) {
+  struct Case {
+    const char* typed;
+    std::optional<std::string> stored;  // none: the file is unchanged
+    std::size_t tones;
+  };
+  const Case cases[] = {
+      {"Lyon", "Lyon               ", 0},
+      {"  Lyon  ", "Lyon               ", 0},
+      {"Saint-Pierre-et-Miq", "Saint-Pierre-et-Miq", 0},
+      // Keys past the 19th are refused with the tone and never reach the record.
+      {"Saint-Pierre-et-Miquelon", "Saint-Pierre-et-Miq", 5},
+      {"", {}, 0},
+      {"   ", {}, 0},
+      {"E", {}, 0},
+      {"e", {}, 0},
+  };
+  for (const Case& c : cases) {
+    writeFile("vornadat.70A", original_);
+    terminal_.reads.clear();
+    terminal_.tones.clear();
+    runProfile("fr", {"C", "3", c.typed, "r"});
+    EXPECT_EQ(terminal_.tones.size(), c.tones) << c.typed;
+    if (c.stored) {
+      EXPECT_EQ(readFile("vornadat.70A"), withFrance([&](std::string& r) {
+                  r.replace(CountryRecord::kCapitalAt, CountryRecord::kCapitalWidth, *c.stored);
+                }))
+          << c.typed;
+      EXPECT_EQ(row(atRead(3), 4, 44, 19), *c.stored) << c.typed;
+    } else {
+      EXPECT_EQ(readFile("vornadat.70A"), original_) << c.typed;
+      EXPECT_EQ(row(atRead(3), 20, 4, 13), "[C]hange data") << c.typed;
+      EXPECT_TRUE(samePage(atRead(0).page, withFieldOnBlue(atRead(3).page))) << c.typed;
+    }
+  }
+  // The echo stops at the field's width too.
+  writeFile("vornadat.70A", original_);
+  terminal_.reads.clear();
+  type({"C", "3"});
+  terminal_.typeKeys("Saint-Pierre-et-Miquelon");
+  run([&] { showCountryProfile(session_, "fr"); });
+  EXPECT_EQ(trimRight(row(terminal_.last, 18, 10, 40)), "19 chrs. max: Saint-Pierre-et-Miq");
+}
+
+TEST_F(ChangeDataTest, TheProfileShowsTheChangeAtOnce) {
+  CountryRecord oman = sampleCountry("Oman");
+  oman.capital = "Muscat";
+  oman.population = 5282;
+  oman.area = 119499;
+  writeRecords("vornadat.70A", {sampleCountry("Germany").encode(), oman.encode()});
+  runProfile("Oman", {"C", "2", "5,300", "C", "1", "120000", "C", "3", "Masqat", "r"});
+  // reads: command, choice, figure, command, ...
+  const auto& population = atRead(3);
+  EXPECT_EQ(row(population, 5, 44, 13), "    5,300,000");
+  EXPECT_EQ(row(population, 6, 44, 12), "  119,499.0 ");
+  // 5,300,000 / 119,499.0
+  EXPECT_EQ(trimRight(row(population, 7, 44, 20)), "    44.4");
+  EXPECT_EQ(row(population, 20, 1, 25), "║  data has been changed ");
+  EXPECT_EQ(trimRight(row(population, 25)), " population of Oman: 5,282,000 to 5,300,000");
+  EXPECT_EQ(cellAt(population, 25, 2).fg, 15);
+  EXPECT_EQ(cellAt(population, 25, 2).bg, 1);
+  // Everything else is the profile as it was.
+  for (int r : {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24})
+    EXPECT_EQ(row(population, r), row(atRead(0), r)) << "row " << r;
+
+  const auto& area = atRead(6);
+  EXPECT_EQ(row(area, 5, 44, 13), "    5,300,000");
+  EXPECT_EQ(row(area, 6, 44, 12), "  120,000.0 ");
+  EXPECT_EQ(row(area, 6, 57, 16), "   310,798.6 km²");
+  EXPECT_EQ(trimRight(row(area, 7, 44, 20)), "    44.2");
+  EXPECT_EQ(trimRight(row(area, 25)), " area of Oman: 119,499.0 to 120,000.0 square miles");
+
+  const auto& capital = atRead(9);
+  EXPECT_EQ(row(capital, 4, 44, 20), "Masqat              ");
+  EXPECT_EQ(trimRight(row(capital, 25)), " capital of Oman: Muscat to Masqat");
+  EXPECT_EQ(row(capital, 5, 44, 13), "    5,300,000");
+  EXPECT_EQ(row(capital, 6, 44, 12), "  120,000.0 ");
 }
 
 TEST_F(ChangeDataTest, EmptyChoiceShowsTheMenuAgainOverAFreshProfile) {
@@ -126,8 +251,22 @@ TEST_F(ChangeDataTest, EscapeChangesNothing) {
   }
 }
 
+TEST_F(ChangeDataTest, TheEscapeKeyAtAnyPromptChangesNothing) {
+  // At the menu, and at the area, population and capital prompts.
+  const std::vector<std::vector<std::string>> before = {{"C"}, {"C", "1"}, {"C", "2"}, {"C", "3"}};
+  for (const auto& lines : before) {
+    terminal_.reads.clear();
+    for (const std::string& line : lines) terminal_.type(line);
+    terminal_.pressEscape();
+    terminal_.type("r");
+    run([&] { showCountryProfile(session_, "fr"); });
+    EXPECT_EQ(readFile("vornadat.70A"), original_) << lines.size();
+    EXPECT_EQ(row(terminal_.reads.back(), 20, 4, 13), "[C]hange data") << lines.size();
+  }
+}
+
 TEST_F(ChangeDataTest, ChangeAfterASubScreenStillGoesToTheRecordLookedUp) {
-  session_.listCountryCities = [&](const std::string&) {
+  calls_.listCountryCities = [&](const std::string&) {
     screen_.setViewport(1, 25);
     screen_.clearViewport();
   };
@@ -147,7 +286,7 @@ TEST_F(ChangeDataTest, TwoChangesOnOneProfileKeepBoth) {
 
 TEST_F(ChangeDataTest, FieldsChangedOnDiskSinceTheLookupAreKept) {
   std::string changed = withFrance([](std::string& r) { putReal(r, CountryRecord::kPopulationAt, 4242); });
-  session_.listCountryCities = [&](const std::string&) { writeFile("vornadat.70A", changed); };
+  calls_.listCountryCities = [&](const std::string&) { writeFile("vornadat.70A", changed); };
   runProfile("France", {"L", "C", "1", "99"});
   EXPECT_EQ(readFile("vornadat.70A"), withFrance([](std::string& r) {
               putReal(r, CountryRecord::kPopulationAt, 4242);
@@ -179,7 +318,7 @@ TEST_F(ChangeDataTest, FileThatNoLongerHoldsTheCountryIsNotWritten) {
   for (const Case& c : cases) {
     writeFile("vornadat.70A", original_);
     terminal_.reads.clear();
-    session_.listCountryCities = [&](const std::string&) { c.meanwhile(); };
+    calls_.listCountryCities = [&](const std::string&) { c.meanwhile(); };
     runProfile("France", {"L", "C", "3", "Lyon", "", "r"});
     // reads: command, command, menu, capital, notice, command.
     ASSERT_EQ(terminal_.reads.size(), 6u) << c.what;
@@ -197,14 +336,14 @@ TEST_F(ChangeDataTest, FileThatNoLongerHoldsTheCountryIsNotWritten) {
 
 TEST_F(ChangeDataTest, RefusedFileKeepsItsBytes) {
   const std::string other = sampleCountry("Germany").encode() + sampleCountry("Finland").encode();
-  session_.listCountryCities = [&](const std::string&) { writeFile("vornadat.70A", other); };
+  calls_.listCountryCities = [&](const std::string&) { writeFile("vornadat.70A", other); };
   runProfile("France", {"L", "C", "1", "5", ""});
   EXPECT_EQ(readFile("vornadat.70A"), other);
 
   const std::string shorter = sampleCountry("Germany").encode() + "tail";
   terminal_.reads.clear();
   writeFile("vornadat.70A", original_);
-  session_.listCountryCities = [&](const std::string&) { writeFile("vornadat.70A", shorter); };
+  calls_.listCountryCities = [&](const std::string&) { writeFile("vornadat.70A", shorter); };
   runProfile("France", {"L", "C", "2", "5", ""});
   EXPECT_EQ(readFile("vornadat.70A"), shorter);
 }

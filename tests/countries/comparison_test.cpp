@@ -6,6 +6,7 @@
 #include "console/cp437.h"
 #include "countries/country_record.h"
 #include "countries/name_records.h"
+#include "countries/profile.h"
 #include "support/test_support.h"
 
 namespace vorna {
@@ -184,6 +185,58 @@ TEST_F(ComparisonTest, AZeroDivisorLeavesItsRatioBlank) {
   EXPECT_EQ(ratioPlace(shot, 10, 26), "         2.00% As Populous");
   EXPECT_EQ(ratioPlace(shot, 13, 54), kNoRatio);
   EXPECT_EQ(ratioPlace(shot, 13, 26), kNoRatio);
+}
+
+// The same record must read the same on the comparison as on the profile: the
+// population in whole thousands (people under 1,000), the area to the tenth, and the
+// density made of those two.
+TEST_F(ComparisonTest, FiguresAgreeWithTheProfileToTheDigit) {
+  struct Case {
+    const char* name;
+    float population, area;
+    const char *populationShown, *areaShown, *densityOnProfile, *densityHere;
+  };
+  const Case cases[] = {
+      {"Tuvalu", 9.6f, 10, "10,000", "10.0", "1,000.0", "1,000.00"},
+      {"Pitcairn", 0.05f, 18, "50", "18.0", "2.8", "2.78"},
+      {"Oman", 5282, 119499, "5,282,000", "119,499.0", "44.2", "44.20"},
+      {"China", 1419321.278f, 3705407, "1,419,321,000", "3,705,407.0", "383.0", "383.04"},
+      {"Vatican", 0.88f, 0.17f, "880", "0.2", "4,400.0", "4,400.00"},
+  };
+  for (const Case& c : cases) {
+    writeRecords("vornadat.70A", {country(c.name, c.population, c.area)});
+    terminal_.reads.clear();
+    type({"", c.name, c.name, "r"});
+    run([&] { showCountryProfile(session_, c.name); });
+    run([&] { compareCountries(session_); });
+    ASSERT_EQ(terminal_.reads.size(), 4u);
+    const auto& profile = atRead(0);
+    const auto& compared = atRead(3);
+    const auto trimmed = [](std::string text) {
+      text.erase(0, text.find_first_not_of(' '));
+      text.erase(text.find_last_not_of(' ') + 1);
+      return text;
+    };
+    EXPECT_EQ(trimmed(row(profile, 5, 44, 13)), c.populationShown) << c.name;
+    EXPECT_EQ(trimmed(row(compared, 9, 26, 26)), c.populationShown) << c.name;
+    EXPECT_EQ(trimmed(row(profile, 6, 44, 12)), c.areaShown) << c.name;
+    EXPECT_EQ(trimmed(row(compared, 6, 26, 26)), c.areaShown) << c.name;
+    EXPECT_EQ(trimmed(row(profile, 7, 44, 8)), c.densityOnProfile) << c.name;
+    EXPECT_EQ(trimmed(row(compared, 12, 26, 26)), c.densityHere) << c.name;
+  }
+}
+
+TEST_F(ComparisonTest, RatiosAreMadeOfTheFiguresShown) {
+  // Tuvalu shows 10,000 people on 10.0 sq.mi., Nauru 13,000 on 8.1: the ratios are those
+  // of the shown figures, not of the stored 9.6 and 12.7 thousand.
+  writeRecords("vornadat.70A", {country("Tuvalu", 9.6f, 10), country("Nauru", 12.7f, 8.1f)});
+  const auto& shot = compare("Tuvalu", "Nauru");
+  EXPECT_EQ(row(shot, 9, 54, 26), "             13,000       ");
+  EXPECT_EQ(ratioPlace(shot, 10, 54), "       130.00% As Populous");
+  EXPECT_EQ(ratioPlace(shot, 7, 54), "        81.00% As Large   ");
+  // 13,000 / 8.1 = 1,604.94; 1,604.94 × 100 / 1,000.00.
+  EXPECT_EQ(row(shot, 12, 54, 26), "         1,604.94         ");
+  EXPECT_EQ(ratioPlace(shot, 13, 54), "       160.49% As Dense   ");
 }
 
 TEST_F(ComparisonTest, OnlyRAtTheClosingPromptReturns) {

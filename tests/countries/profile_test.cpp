@@ -15,10 +15,11 @@ class ProfileTest : public SessionTest {
  protected:
   // Shows the profile of the typed name and stops at its command line.
   const ScriptedTerminal::Snapshot& profileOf(const std::string& typed) {
-    run([&] { exit_ = showCountryProfile(session_, typed); });
+    run([&] { exit_ = showCountryProfile(session_, typed, calls_); });
     return atRead(0);
   }
   ProfileExit exit_ = ProfileExit::MainMenu;
+  ProfileCalls calls_;
 };
 
 CountryRecord austria() {
@@ -44,7 +45,7 @@ TEST_F(ProfileTest, ShowsTheWholeProfileOfAFoundCountry) {
       "║                              located in: Europe                              ║",
       "║                            Capital city: Vienna                              ║",
       "║                              population:     8,666,000                       ║",
-      "║                     area in sqare miles:    32,383.0                         ║",
+      "║                    area in square miles:    32,383.0      83,871.6 km²       ║",
       "║     population density (persons/sq.mi.):    267.6                            ║",
       "║                     length of coastline: landlocked country                  ║",
       "║                                                                              ║",
@@ -84,14 +85,15 @@ TEST_F(ProfileTest, ShowsTheWholeProfileOfAFoundCountry) {
   EXPECT_EQ(shot.border, 1);
 }
 
-TEST_F(ProfileTest, PopulationPictureShowsThousandsAndThePercentMarkWhenTooWide) {
+TEST_F(ProfileTest, PopulationInWholeThousandsPeopleUnderAThousandAndThePercentMarkWhenTooWide) {
   struct Case {
     float population;
     const char* shown;  // columns 44 to 56 and beyond
   };
   const Case cases[] = {
-      {1, "        1,000"},       {0, "        0,000"},          {16065, "   16,065,000"},
-      {9999999, "9,999,999,000"}, {12345678, "%12,345,678,000"},
+      {1, "        1,000"},     {16065, "   16,065,000"},   {9.6f, "       10,000"},
+      {0.05f, "           50"}, {0.88f, "          880"},   {0.9996f, "        1,000"},
+      {0, "            0"},     {9999999, "9,999,999,000"}, {12345678, "%12,345,678,000"},
   };
   for (const Case& c : cases) {
     CountryRecord r = sampleCountry("Chad");
@@ -110,8 +112,13 @@ TEST_F(ProfileTest, CoastlineCodesAndLengths) {
     const char* shown;
   };
   const Case cases[] = {
-      {1, "landlocked country"},    {2, "island country"},           {3, "unknown"},
-      {4, "     4 nautical miles"}, {1000, " 1,000 nautical miles"}, {0, "     0 nautical miles"},
+      {1, "landlocked country"},
+      {2, "island country"},
+      {3, "unknown"},
+      // A nautical mile is 1.852 km.
+      {4, "     4 nautical miles      7 km"},
+      {1000, " 1,000 nautical miles  1,852 km"},
+      {0, "     0 nautical miles      0 km"},
   };
   for (const Case& c : cases) {
     CountryRecord r = sampleCountry("Chad");
@@ -119,22 +126,26 @@ TEST_F(ProfileTest, CoastlineCodesAndLengths) {
     writeRecords("vornadat.70A", {r.encode()});
     terminal_.reads.clear();
     const auto& shot = profileOf("Chad");
-    EXPECT_EQ(trimRight(row(shot, 8, 44, 30)), c.shown) << c.coastline;
+    EXPECT_EQ(trimRight(row(shot, 8, 44, 36)), c.shown) << c.coastline;
   }
 }
 
 TEST_F(ProfileTest, AreaAndDensity) {
   struct Case {
     float population, area;
-    const char* areaShown;
+    const char* areaShown;  // square miles, then square kilometres
     const char* densityShown;
   };
   const Case cases[] = {
-      {5000, 100000, "  100,000.0", "    50.0"},
-      {1, 333.84f, "      333.8", "     3.0"},
-      {0.06f, 1000, "    1,000.0", "     0.1"},
-      // No area: the density cannot be computed.
-      {5000, 0, "        0.0", "unknown"},
+      {5000, 100000, "  100,000.0     258,998.8 km²", "    50.0"},
+      {1, 333.84f, "      333.8         864.6 km²", "     3.0"},
+      {0.06f, 1000, "    1,000.0       2,590.0 km²", "     0.1"},
+      // Made of the figures shown: 10,000 people on 10.0 square miles, not 9,600.
+      {9.6f, 10, "       10.0          25.9 km²", " 1,000.0"},
+      {5, 0.17f, "        0.2           0.4 km²", "25,000.0"},
+      // No area shown: the density cannot be computed.
+      {5000, 0, "        0.0           0.0 km²", "unknown"},
+      {5000, 0.04f, "        0.0           0.1 km²", "unknown"},
   };
   for (const Case& c : cases) {
     CountryRecord r = sampleCountry("Chad");
@@ -143,7 +154,7 @@ TEST_F(ProfileTest, AreaAndDensity) {
     writeRecords("vornadat.70A", {r.encode()});
     terminal_.reads.clear();
     const auto& shot = profileOf("Chad");
-    EXPECT_EQ(trimRight(row(shot, 6, 44, 20)), c.areaShown) << c.area;
+    EXPECT_EQ(trimRight(row(shot, 6, 44, 36)), c.areaShown) << c.area;
     EXPECT_EQ(trimRight(row(shot, 7, 44, 20)), c.densityShown) << c.area;
   }
 }
@@ -227,7 +238,7 @@ TEST_F(ProfileTest, CommandLineExits) {
   for (const Case& c : cases) {
     type({c.line});
     exit_ = c.exit == ProfileExit::MainMenu ? ProfileExit::NewSearch : ProfileExit::MainMenu;
-    run([&] { exit_ = showCountryProfile(session_, "Chad"); });
+    run([&] { exit_ = showCountryProfile(session_, "Chad", calls_); });
     EXPECT_EQ(exit_, c.exit) << '"' << c.line << '"';
   }
 }
@@ -243,20 +254,20 @@ TEST_F(ProfileTest, EverySubScreenLeavesTheProfileAsItWas) {
     screen_.printAt(10, 10, what);
     screen_.setColour(15, 1, 1);
   };
-  session_.listCountryCities = [&](const std::string& name) {
+  calls_.listCountryCities = [&](const std::string& name) {
     calls.push_back("L:" + name);
     scribble("cities");
   };
-  session_.showGeomorphology = [&](const std::string& name) {
+  calls_.showGeomorphology = [&](const std::string& name) {
     calls.push_back("G:" + name);
     scribble("features");
   };
-  session_.showHelp = [&] {
+  calls_.showHelp = [&] {
     calls.push_back("H");
     scribble("help");
   };
   type({"L", "h", "G", "l", "H", "g"});
-  run([&] { showCountryProfile(session_, "fr"); });
+  run([&] { showCountryProfile(session_, "fr", calls_); });
 
   ASSERT_EQ(terminal_.reads.size(), 7u);
   for (std::size_t n = 1; n < terminal_.reads.size(); ++n)
@@ -269,14 +280,14 @@ TEST_F(ProfileTest, SubdivisionsListLeavesTheProfileAsItWas) {
   writeRecords("vornadat.70A", {sampleCountry("France").encode()});
   // The list ends on a pause when it is there; the Enter then ends the profile.
   type({"S", ""});
-  run([&] { showCountryProfile(session_, "fr"); });
+  run([&] { showCountryProfile(session_, "fr", calls_); });
   EXPECT_TRUE(samePage(atRead(0).page, terminal_.reads.back().page));
 }
 
 TEST_F(ProfileTest, MissingHooksAreSkipped) {
   writeRecords("vornadat.70A", {sampleCountry("France").encode()});
   type({"L", "G", "H", "r"});
-  run([&] { exit_ = showCountryProfile(session_, "fr"); });
+  run([&] { exit_ = showCountryProfile(session_, "fr", calls_); });
   EXPECT_EQ(exit_, ProfileExit::MainMenu);
   ASSERT_EQ(terminal_.reads.size(), 4u);
   EXPECT_TRUE(samePage(atRead(0).page, withFieldOnBlue(atRead(3).page)));
@@ -285,10 +296,10 @@ TEST_F(ProfileTest, MissingHooksAreSkipped) {
 TEST_F(ProfileTest, AfterAFailedLookupTheCommandsGetTheTypedText) {
   writeRecords("vornadat.70A", {sampleCountry("France").encode()});
   std::vector<std::string> calls;
-  session_.listCountryCities = [&](const std::string& name) { calls.push_back("L:" + name); };
-  session_.showGeomorphology = [&](const std::string& name) { calls.push_back("G:" + name); };
+  calls_.listCountryCities = [&](const std::string& name) { calls.push_back("L:" + name); };
+  calls_.showGeomorphology = [&](const std::string& name) { calls.push_back("G:" + name); };
   type({"L", "G", ""});
-  run([&] { exit_ = showCountryProfile(session_, "Atlantis "); });
+  run([&] { exit_ = showCountryProfile(session_, "Atlantis ", calls_); });
   EXPECT_EQ(exit_, ProfileExit::NewSearch);
   EXPECT_EQ(calls, (std::vector<std::string>{"L:Atlantis ", "G:Atlantis "}));
   // The value column stays empty, and only the closing line of the commands shows.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/cp437.h"
 #include "countries/subdivision_record.h"
 #include "records/fields.h"
 #include "support/test_support.h"
@@ -70,6 +71,28 @@ TEST_F(SubdivisionsTest, TitleEntriesAndAHeadingInCyanCapitals) {
   EXPECT_EQ(cellAt(shot, 6, 1), (Cell{'Y', 15, 1}));
   EXPECT_EQ(row(shot, 7), kBlankRow);
   EXPECT_EQ(row(shot, 25, 30, 20), "  <──╜  to continue ");
+}
+
+TEST_F(SubdivisionsTest, HeadingsInCapitalsFoldLettersWithoutACapitalToTheirBase) {
+  // CP437 has É, Ü, Ñ and Ç but no capital Ô, È or Â: those become O, E and A.
+  const std::pair<const char*, const char*> cases[] = {
+      {" Auvergne-Rhône-Alpes", " AUVERGNE-RHONE-ALPES"},
+      {" Provence-Alpes-Côte d'Azur", " PROVENCE-ALPES-COTE D'AZU"},  // 26 of 27
+      {" Région Grand Est", " RÉGION GRAND EST"},
+      {" Baden-Württemberg", " BADEN-WÜRTTEMBERG"},
+      {" Añasco, Caguas, Cataño", " AÑASCO, CAGUAS, CATAÑO"},
+      {" Ça à è ï ÿ á í ú æ ö å", " ÇA A E I Y A I U Æ Ö Å"},
+  };
+  std::vector<std::string> records = {SubdivisionRecord::header("France", std::size(cases)).bytes};
+  for (const auto& [stored, shown] : cases)
+    records.push_back(SubdivisionRecord::entry(utf8ToCp437(stored).value()).bytes);
+  writeRecords("province.70a", records);
+  list(padded("France", 25), "Regions");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    std::string shown = row(atRead(0), 4 + static_cast<int>(i), 1, 26);
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    EXPECT_EQ(shown, cases[i].second) << cases[i].first;
+  }
 }
 
 TEST_F(SubdivisionsTest, NoHeaderFoundSaysSoInPlaceOfSearchingAndPauses) {

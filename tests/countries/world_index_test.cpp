@@ -35,9 +35,10 @@ TEST_F(WorldIndexTest, TitleAndTwoColumnsOfTwentyNames) {
   ASSERT_EQ(terminal_.reads.size(), 1u);
   const auto& shot = atRead(0);
   EXPECT_EQ(row(shot, 1, 1, 1), "╔");
-  EXPECT_EQ(row(shot, 1, 28, 1), "╔");
+  // The title box stands on the frame's lines: its corners are junctions.
+  EXPECT_EQ(row(shot, 1, 28, 1), "╦");
   EXPECT_EQ(row(shot, 2, 28, 25), "║  World  Vorna  Index  ║");
-  EXPECT_EQ(row(shot, 3, 52, 1), "╝");
+  EXPECT_EQ(row(shot, 3, 52, 1), "╩");
   EXPECT_EQ(cellAt(shot, 2, 31).fg, 3);
   EXPECT_EQ(row(shot, 4, 4, 26), name(1));
   EXPECT_EQ(row(shot, 23, 4, 26), name(20));

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "check.h"
+#include "cities/city_files.h"
 #include "console/cp437.h"
 #include "countries/country_record.h"
 #include "data_fixture.h"
@@ -125,6 +127,51 @@ TEST(ShippedData, FeatureFilesRankTheKnownFirsts) {
     ASSERT_TRUE(first) << "no waterfall in Venezuela";
     EXPECT_NE(shown(first->name).find("Angel"), std::string::npos) << shown(first->name);
   }
+}
+
+// Every city once, by the city proper's figure: a part of a listed city is not listed
+// beside it, and a city carries neither its metropolitan area nor an old small count.
+TEST(ShippedData, CityFilesCountEveryCityOnceByItsOwnFigure) {
+  SKIP_WITHOUT_SOURCE("cities-01.csv");
+  std::map<std::string, std::map<std::string, float>> cities;  // country → city → thousands
+  walkAllCities([&](const CityEntry& c) { cities[shown(c.country)][shown(c.name())] = c.population(); }, builtData());
+  const auto has = [&](const std::string& country, const std::string& city) { return cities[country].count(city) > 0; };
+  EXPECT_EQ(cities["Hong Kong"].size(), 1u) << "Kowloon and the New Territories are parts of Hong Kong";
+  EXPECT_EQ(cities["Singapore"].size(), 1u) << "Woodlands is a town of Singapore";
+  for (const auto& [country, part] : std::vector<std::pair<std::string, std::string>>{{"South Africa", "Soweto"},
+                                                                                      {"Chile", "Puente Alto"},
+                                                                                      {"India", "Yelahanka"},
+                                                                                      {"Mexico", "Iztapalapa"},
+                                                                                      {"United States", "Brooklyn"},
+                                                                                      {"Hungary", "Parádsasvár"}})
+    EXPECT_FALSE(has(country, part)) << part << " is listed in " << country;
+
+  struct Figure {
+    std::string country, city;
+    float minThousands, maxThousands;
+  };
+  for (const auto& f : std::vector<Figure>{{"Japan", "Tokyo", 9000, 10500},  // the 23 wards
+                                           {"Argentina", "Buenos Aires", 2800, 3500},
+                                           {"Taiwan", "Taipei", 2300, 2800},
+                                           {"Taiwan", "New Taipei", 3800, 4300},
+                                           {"Vietnam", "Ho Chi Minh City", 8500, 10500},
+                                           {"Pakistan", "Karachi", 14000, 21000},
+                                           {"India", "Bengaluru", 8000, 13000},
+                                           {"Morocco", "Rabat", 450, 650},
+                                           {"United Kingdom", "Liverpool", 450, 520}}) {
+    SCOPED_TRACE(f.city);
+    ASSERT_TRUE(has(f.country, f.city)) << "not listed in " << f.country;
+    EXPECT_GE(cities[f.country][f.city], f.minThousands);
+    EXPECT_LE(cities[f.country][f.city], f.maxThousands);
+  }
+  for (const auto& [country, city] : std::vector<std::pair<std::string, std::string>>{{"Kazakhstan", "Astana"},
+                                                                                      {"Mongolia", "Ulaanbaatar"},
+                                                                                      {"India", "Gurugram"},
+                                                                                      {"Bangladesh", "Gazipur"},
+                                                                                      {"Egypt", "Shubra al Khaymah"},
+                                                                                      {"India", "Navi Mumbai"}})
+    EXPECT_TRUE(has(country, city)) << city << " is missing from " << country;
+  EXPECT_FALSE(has("Kazakhstan", "Nur-Sultan"));
 }
 
 TEST(ShippedData, CurrentFiguresAndSharedFeatures) {

@@ -28,8 +28,9 @@ TEST_F(ShippedScreensTest, NepalShowsEverestFirstOnItsMountainsPage) {
   EXPECT_EQ(row(mountains, 1, 27, 18), "Mountains of Nepal");
   EXPECT_EQ(row(mountains, 4, 1, 20), "      1         Moun");
   EXPECT_NE(row(mountains, 4).find("Everest"), std::string::npos);
+  // 29,032 ft are 8,848.95 m: the surveyed 8,849, not a figure cut short.
   EXPECT_NE(row(mountains, 4).find("29,032 ft"), std::string::npos);
-  EXPECT_NE(row(mountains, 4).find("8,848 m"), std::string::npos);
+  EXPECT_NE(row(mountains, 4).find("8,849 m"), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 
 VORNA=${VORNA:?path of the vorna program}
+# The version the build gives the program, from the project's version in CMake.
+VERSION=$(sed -n 's/^project(vorna VERSION \([0-9.]*\).*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
 DATA=${DATA:-}
 socket="vorna-e2e-$$"
 work=$(mktemp -d)

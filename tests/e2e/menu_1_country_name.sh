@@ -7,7 +7,7 @@ start data
 expect_at 22 5 "Enter your choice by number --->"
 type_line 1
 expect_at 2 30 "VORNA  of  the  WORLD"
-expect_at 3 30 "    version  2.0"
+expect_at 3 30 "    version  $VERSION"
 expect_at 6 28 "█████████████████████████"
 expect_at 8 30 "[ENTER] Country name"
 expect_at 24 8 "[B]rowse index            [H]elp/Notes            <──╜ for menu"

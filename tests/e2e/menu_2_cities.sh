@@ -34,7 +34,7 @@ expect_text "Ready Printer and"
 type_line ""
 expect_printed "List of Cities with population at least 10,000,000"
 expect_printed "cities have a population of at least 10,000,000"
-expect_printed "World Vorna 2.1 hardcopy"
+expect_printed "World Vorna $VERSION hardcopy"
 expect_at 3 26 "   World Vorna Main Menu   "
 type_line 8
 finish 0

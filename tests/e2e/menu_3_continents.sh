@@ -8,6 +8,8 @@ type_line 3
 expect_at 1 22 "Continents and Island Groups Listed"
 expect_at 7 1 " 1  North America"
 expect_at 15 1 "  (incl. New Zealand)"
+# Figures of the shipped data: the highest mountain of the countries of Asia.
+expect_at 10 48 "Mount Everest, China      29,032"
 expect_at 17 1 "      world"
 expect_at 24 15 "  select by number:           <──╜ for menu"
 type_line 3
@@ -24,7 +26,7 @@ expect_text "Ready printer and"
 type_line ""
 expect_printed "Countries of Europe"
 expect_printed "France"
-expect_printed "World Vorna 2.1 hardcopy"
+expect_printed "World Vorna $VERSION hardcopy"
 expect_at 24 15 "  select by number:"
 type_line 9
 expect_at 1 22 "    Countries of 9"

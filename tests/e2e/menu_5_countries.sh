@@ -20,7 +20,7 @@ expect_text "Ready printer and"
 type_line ""
 expect_printed "Countries  and  Capitals  of  the  World"
 expect_printed "France, Paris"
-expect_printed "Vorna 2.1 hardcopy"
+expect_printed "Vorna $VERSION hardcopy"
 expect_at 3 26 "   World Vorna Main Menu   "
 type_line 8
 finish 0

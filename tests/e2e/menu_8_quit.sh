@@ -15,7 +15,9 @@ for choice in 0 9 1.5 10 x ""; do
 done
 type_line 8.0
 finish 0
-expect_text "World Vorna Main Menu"
-expect_text "8. Quit, go to DOS."
+# In its own rows: on a terminal exactly 25 high nothing has scrolled away.
+expect_at 2 2 "╔══"
+expect_at 3 26 "   World Vorna Main Menu   "
+expect_text "8. Quit World Vorna."
 expect_restored
 passed

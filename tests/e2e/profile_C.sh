@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Profile command C over the shipped data: the sub-menu, Escape that changes nothing,
-# a new population, area and capital for France, each announced on row 20 and shown
-# by a fresh lookup; only France's record of the country file changes.
+# a refused figure, a new population, area and capital for France, each announced on
+# rows 20 and 25 and shown at once and by a fresh lookup; only France's record of the
+# country file changes.
 source "$(dirname "$0")/lib.sh"
 require_data vornadat.70A
 start data
@@ -11,7 +12,6 @@ type_line 1
 type_line France
 expect_at 2 44 "France"
 expect_at 20 4 "[C]hange data"
-population_row=$(row_text 5)
 
 type_line C
 expect_at 17 5 "  1. change area"
@@ -29,16 +29,23 @@ type_line c
 type_line 2
 expect_text "enter new population for France"
 expect_text "NOTE: be sure to drop the last 3 digits"
-type_line 70000
-expect_at 20 4 "data has been changed"
-# The profile on the screen keeps the old figure until the next lookup.
-[ "$(row_text 5)" = "$population_row" ] || fail "the profile's figure changed before a new lookup"
+sum_before=$(md5sum < "$work/vornadat.70A")
+type_line 70O00
+expect_at 25 1 ' Not a figure: "70O00" (digits and one decimal point).'
+[ "$(md5sum < "$work/vornadat.70A")" = "$sum_before" ] || fail "a refused figure changed the country file"
 ok
+type_line 70,000
+expect_at 20 4 "data has been changed"
+# The profile shows the new figure at once, and row 25 says what changed.
+expect_at 5 44 "   70,000,000"
+expect_text " to 70,000,000"
+expect_at 25 1 " population of France: "
 type_line C
 type_line 1
 expect_text "enter new area for France"
 type_line 250000
 expect_at 20 4 "data has been changed"
+expect_at 6 44 "  250,000.0"
 type_line C
 type_line 3
 expect_text "enter new Capital of France"

@@ -26,7 +26,7 @@ ok
 expect_printed "Geo-morphology of France"
 expect_printed "Mont Blanc"
 expect_printed "Major Caves"
-expect_printed "World Vorna 2.1 hardcopy"
+expect_printed "World Vorna $VERSION hardcopy"
 
 # N at the question prints nothing more.
 lines=$(wc -l < "$work/printout.txt")

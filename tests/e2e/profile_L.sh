@@ -48,7 +48,7 @@ type_line ""
 expect_text "for menu"
 expect_printed "Cities of France"
 expect_printed "Paris"
-expect_printed "World Vorna 2.1 hardcopy"
+expect_printed "World Vorna $VERSION hardcopy"
 type_line ""
 expect_at 2 44 "France"
 type_line R

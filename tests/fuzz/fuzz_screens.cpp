@@ -58,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::freshWorkingDirectory();
   fuzz::FuzzSession s(script(in.selector, in.name));
   GeomorphologyReport report;
-  s.session.listCountryCities = [&](const std::string& name) { listCountryCities(s.session, name); };
-  s.session.showGeomorphology = [&](const std::string& name) { showGeomorphology(s.session, report, name); };
+  ProfileCalls calls;
+  calls.listCountryCities = [&](const std::string& name) { listCountryCities(s.session, name); };
+  calls.showGeomorphology = [&](const std::string& name) { showGeomorphology(s.session, report, name); };
 
   switch (in.selector & 7) {
     case 0: {
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::writeFile(f, in.bytes);
       fuzz::writeFile(cityFileName(cityFileFor(in.name).value_or(1)), in.bytes);
       writeAllFeatureFiles(in.bytes);
-      s.run([&] { showCountryProfile(s.session, in.name); });
+      s.run([&] { showCountryProfile(s.session, in.name, calls); });
       break;
     case 3:
       fuzz::writeFile(kCountryFile, in.bytes);

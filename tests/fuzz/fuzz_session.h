@@ -17,7 +17,6 @@
 #include "console/screen.h"
 #include "console/scripted_terminal.h"
 #include "console/session.h"
-#include "console/settings.h"
 
 namespace vorna::fuzz {
 
@@ -111,8 +110,7 @@ struct FuzzSession {
   Screen screen{terminal};
   MemorySink* sink = nullptr;
   Printer printer;
-  Settings settings;
-  Session session{screen, printer, settings, {}, {}, {}};
+  Session session{screen, printer};
 };
 
 }  // namespace vorna::fuzz

@@ -6,5 +6,7 @@ fuzzer=$1 seeds=$2 seconds=${3:-30} artifacts=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$artifacts"
+corpora=("$scratch")
+[ -d "$seeds" ] && corpora+=("$seeds")
 "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-  -artifact_prefix="$artifacts/" "$scratch" "$seeds"
+  -artifact_prefix="$artifacts/" "${corpora[@]}"

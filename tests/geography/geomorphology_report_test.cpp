@@ -12,9 +12,27 @@ namespace vorna::testing {
 namespace {
 
 std::vector<std::string> withFooter(std::vector<std::string> lines) {
-  lines.insert(lines.end(), {"", "", printedLine({{55, "World Vorna 2.1 hardcopy"}})});
+  lines.insert(lines.end(), {"", "", printedLine({{55, "World Vorna " VORNA_VERSION " hardcopy"}})});
   lines.insert(lines.end(), 12, "");
   return lines;
+}
+
+TEST(MetricFigures, RoundToTheNearestWholeUnit) {
+  struct Case {
+    double (*convert)(double);
+    double imperial, metric;
+  };
+  const Case cases[] = {
+      {metres, 12388, 3776},           // Fuji: 3,775.86 m
+      {metres, 29032, 8849},           // Everest: 8,848.95 m
+      {metres, 0, 0},                  //
+      {metres, 5, 2},                  // 1.524 m
+      {squareKilometres, 1000, 2590},  // 2,589.99 km²
+      {squareKilometres, 0.6, 2},      // 1.55 km²
+      {kilometres, 1000, 1609},        // 1,609.34 km
+      {kilometres, 4132, 6650},        // the Nile: 6,649.8 km
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.convert(c.imperial), c.metric) << c.imperial;
 }
 
 TEST_F(GeomorphologyTest, PrintsMountainsAndCavesWithTheirEmptyLines) {
@@ -31,7 +49,7 @@ TEST_F(GeomorphologyTest, PrintsMountainsAndCavesWithTheirEmptyLines) {
                            printedLine({{35, "Mountains"}}),
                            printedLine({{1, "      Rank       Mountain"}, {63, "Elevation"}}),
                            kDoubleLineUtf8,
-                           printedLine({{6, " 1 "}, {17, "Everest"}, {58, "29,028 ft   8,847 m"}}),
+                           printedLine({{6, " 1 "}, {17, "Everest"}, {58, "29,028 ft   8,848 m"}}),
                            printedLine({{6, " 3 "}, {17, "Lhotse"}, {58, "27,940 ft   8,516 m"}}),
                            "",
                            "",
@@ -60,15 +78,15 @@ TEST_F(GeomorphologyTest, FooterFollowsTheLastIslandDirectly) {
                            printedLine({{37, "Lakes"}}),
                            printedLine({{1, " World Rank        Lake"}, {63, "Area"}}),
                            kDoubleLineUtf8,
-                           printedLine({{6, " 2 "}, {17, "Toba"}, {54, "    440 mi²    1,139 km²"}}),
+                           printedLine({{6, " 2 "}, {17, "Toba"}, {54, "    440 mi²    1,140 km²"}}),
                            "",
                            "",
                            "",
                            printedLine({{37, "Islands"}}),
                            printedLine({{1, " World Rank       Island"}, {65, "Area"}}),
                            kDoubleLineUtf8,
-                           printedLine({{7, " 2 "}, {17, "New Guinea"}, {55, "303,381 mi²  785,756 km²"}}),
-                           printedLine({{7, " 3 "}, {17, "Borneo"}, {55, "288,869 mi²  748,170 km²"}}),
+                           printedLine({{7, " 2 "}, {17, "New Guinea"}, {55, "303,381 mi²  785,753 km²"}}),
+                           printedLine({{7, " 3 "}, {17, "Borneo"}, {55, "288,869 mi²  748,167 km²"}}),
                        }));
 }
 
@@ -88,7 +106,7 @@ TEST_F(GeomorphologyTest, PrintsRiversCitiesWaterfallsAndCraters) {
                            printedLine({{37, "Rivers"}}),
                            printedLine({{1, " World Rank       River"}, {63, "Length"}}),
                            kDoubleLineUtf8,
-                           printedLine({{6, " 1 "}, {17, "Test River"}, {58, "1,000 mi   1,608 km"}}),
+                           printedLine({{6, " 1 "}, {17, "Test River"}, {58, "1,000 mi   1,609 km"}}),
                            "",
                            "",
                            "",
@@ -99,7 +117,7 @@ TEST_F(GeomorphologyTest, PrintsRiversCitiesWaterfallsAndCraters) {
                            printedLine({{1, "World Rank                City  (and State)"}, {63, "Elevation"}}),
                            kDoubleLineUtf8,
                            // Ends exactly at column 80.
-                           printedLine({{1, "   1"}, {25, "La Paz  (La Paz)"}, {57, "   11,942 ft.    3,639 m"}}),
+                           printedLine({{1, "   1"}, {25, "La Paz  (La Paz)"}, {57, "   11,942 ft.    3,640 m"}}),
                            "",
                            "",
                            "",
@@ -140,7 +158,7 @@ TEST_F(GeomorphologyTest, RowsBeyondAListsUsualSizeAreStillPrinted) {
   browse(profileName("Fiji"));
   ASSERT_EQ(report_.islands.size(), 31u);
   ASSERT_EQ(printed().size(), 5u + 31 + 2 + 1 + 12);
-  EXPECT_EQ(printed()[35], printedLine({{7, " 31 "}, {17, "Isle 31"}, {55, "     10 mi²       25 km²"}}));
+  EXPECT_EQ(printed()[35], printedLine({{7, " 31 "}, {17, "Isle 31"}, {55, "     10 mi²       26 km²"}}));
   EXPECT_EQ(printed()[36], "");
 }
 

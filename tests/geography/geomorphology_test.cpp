@@ -26,8 +26,8 @@ TEST_F(GeomorphologyTest, ShowsEachKindWithRankNameAndBothUnits) {
   EXPECT_EQ(row(mountains, 1), laidOut({{27, "Mountains of " + kNepal}}));
   EXPECT_EQ(row(mountains, 2), laidOut({{1, "     Rank        Mountain"}, {63, "Elevation"}}));
   EXPECT_EQ(row(mountains, 3), kDoubleLineUtf8);
-  // 29,028 × 0.3048 is a little over 8,847: cut, not rounded.
-  EXPECT_EQ(row(mountains, 4), laidOut({{6, " 2 "}, {17, "Everest"}, {58, "29,028 ft    8,847 m"}}));
+  // 29,028 × 0.3048 is 8,847.7: rounded to the nearest metre.
+  EXPECT_EQ(row(mountains, 4), laidOut({{6, " 2 "}, {17, "Everest"}, {58, "29,028 ft    8,848 m"}}));
   EXPECT_EQ(row(mountains, 5), laidOut({}));
   EXPECT_EQ(row(mountains, 24), laidOut({{32, " <──╜  for Lakes "}}));
   EXPECT_EQ(cellAt(mountains, 1, 27), (Cell{'M', 3, 1}));
@@ -38,19 +38,19 @@ TEST_F(GeomorphologyTest, ShowsEachKindWithRankNameAndBothUnits) {
   const auto& lakes = atRead(1);
   EXPECT_EQ(row(lakes, 1), laidOut({{27, "Lakes of " + kNepal}}));
   EXPECT_EQ(row(lakes, 2), laidOut({{1, " World Rank        Lake"}, {63, "Area"}}));
-  EXPECT_EQ(row(lakes, 4), laidOut({{7, " 1 "}, {17, "Test Lake"}, {54, "  1,000 mi²    2,589 km²"}}));
+  EXPECT_EQ(row(lakes, 4), laidOut({{7, " 1 "}, {17, "Test Lake"}, {54, "  1,000 mi²    2,590 km²"}}));
   EXPECT_EQ(row(lakes, 24), laidOut({{31, "<──╜  for Rivers "}}));
 
   const auto& rivers = atRead(2);
   EXPECT_EQ(row(rivers, 1), laidOut({{27, "Rivers of " + kNepal}}));
   EXPECT_EQ(row(rivers, 2), laidOut({{1, " World Rank        River"}, {63, "Length"}}));
-  EXPECT_EQ(row(rivers, 4), laidOut({{6, " 1 "}, {17, "Test River"}, {58, "1,000 mi   1,608 km"}}));
+  EXPECT_EQ(row(rivers, 4), laidOut({{6, " 1 "}, {17, "Test River"}, {58, "1,000 mi   1,609 km"}}));
   EXPECT_EQ(row(rivers, 24), laidOut({{31, "<──╜  for Islands "}}));
 
   const auto& islands = atRead(3);
   EXPECT_EQ(row(islands, 1), laidOut({{27, "Islands of " + kNepal}}));
   EXPECT_EQ(row(islands, 2), laidOut({{1, " World Rank       Island    (g)roup"}, {63, "Area"}}));
-  EXPECT_EQ(row(islands, 4), laidOut({{7, " 1 "}, {17, "Test Isle (g)"}, {53, "  1,000 mi²     2,589 km²"}}));
+  EXPECT_EQ(row(islands, 4), laidOut({{7, " 1 "}, {17, "Test Isle (g)"}, {53, "  1,000 mi²     2,590 km²"}}));
   EXPECT_EQ(row(islands, 24), laidOut({{31, "<──╜  to continue "}}));
 
   // The islands' ending cleared the screen; the four empty kinds stack their messages.
@@ -83,7 +83,7 @@ TEST_F(GeomorphologyTest, LaterKindsHaveTheirOwnHeadingsAndRows) {
   const auto& cities = atRead(0);
   EXPECT_EQ(row(cities, 1), laidOut({{20, "High Elevation Cities of " + bolivia}}));
   EXPECT_EQ(row(cities, 2), laidOut({{1, "World Rank             City  (and State)"}, {63, "Elevation"}}));
-  EXPECT_EQ(row(cities, 4), laidOut({{1, "   1"}, {22, "La Paz  (La Paz)"}, {54, "    11,942 ft    3,639 m"}}));
+  EXPECT_EQ(row(cities, 4), laidOut({{1, "   1"}, {22, "La Paz  (La Paz)"}, {54, "    11,942 ft    3,640 m"}}));
   EXPECT_EQ(row(cities, 24), laidOut({{30, "<──╜  to continue   "}}));
 
   const auto& falls = atRead(1);
@@ -167,7 +167,7 @@ TEST_F(GeomorphologyTest, FortyFiveRiversPauseAfterTwentyAndForty) {
   EXPECT_EQ(row(atRead(1), 23, 17, 8), "River 40");
   const auto& last = atRead(2);
   EXPECT_EQ(row(last, 1), laidOut({{27, "Rivers of " + kNepal}}));
-  EXPECT_EQ(row(last, 8), laidOut({{6, " 45 "}, {17, "River 45"}, {58, "  100 mi     160 km"}}));
+  EXPECT_EQ(row(last, 8), laidOut({{6, " 45 "}, {17, "River 45"}, {58, "  100 mi     161 km"}}));
   EXPECT_EQ(row(last, 9), laidOut({}));
   EXPECT_EQ(row(last, 24), laidOut({{31, "<──╜  for Islands "}}));
   EXPECT_EQ(report_.rivers.size(), 45u);
@@ -207,7 +207,7 @@ TEST_F(GeomorphologyTest, ARiverRepeatedByNameIsListedOnceUntilAnotherRiverComes
   type({""});
   browse(profileName("Austria"));
   const auto& rivers = atRead(0);
-  const std::string length = "  500 mi     804 km";
+  const std::string length = "  500 mi     805 km";
   EXPECT_EQ(row(rivers, 4), laidOut({{6, " 1 "}, {17, "Danube"}, {58, length}}));
   EXPECT_EQ(row(rivers, 5), laidOut({{6, " 5 "}, {17, "Inn"}, {58, length}}));
   EXPECT_EQ(row(rivers, 6), laidOut({{6, " 6 "}, {17, "Danube"}, {58, length}}));

@@ -47,7 +47,7 @@ TEST_F(ControlBytes, NeverReachThePrinterAsControlCharacters) {
   for (PrintEncoding encoding : {PrintEncoding::Cp437, PrintEncoding::Utf8}) {
     std::remove("out.txt");
     Printer printer(makeFileSink("out.txt", encoding));
-    Session session{screen_, printer, settings_, {}, {}, {}};
+    Session session{screen_, printer};
     type({"P", ""});
     run([&] { listCountriesAndCapitals(session); });
     const std::string printed = readFile("out.txt");

@@ -164,7 +164,7 @@ TEST_F(DamagedFiles, RealsThatAreNoNumbersShowAsStars) {
     type({"", "", ""});
     run([&] { showCountryProfile(session_, "France"); });
     const auto& profile = atRead(0);
-    EXPECT_EQ(row(profile, 5, 44, 14), "*********,000 ") << value;
+    EXPECT_EQ(row(profile, 5, 44, 14), "************* ") << value;
     EXPECT_EQ(row(profile, 6, 44, 13), "***********  ") << value;
     EXPECT_EQ(row(profile, 7, 44, 9), "******** ") << value;
 
@@ -232,8 +232,8 @@ TEST_F(DamagedFiles, SettingsAndHelpThatAreNoFilesAreSkipped) {
   ASSERT_EQ(mkfifo("vorna.ini", 0644), 0);
   std::filesystem::remove("help3.txt");
   ASSERT_EQ(mkfifo("help3.txt", 0644), 0);
-  const Settings settings = loadSettings();
-  EXPECT_EQ(settings.printerFile, "printout.txt");
+  const WorldSettings settings = loadWorldSettings();
+  EXPECT_EQ(settings.printer.file, "printout.txt");
   ASSERT_EQ(settings.notices.size(), 1u);
   EXPECT_EQ(settings.notices[0], "vorna.ini is no plain file; it was skipped");
   // The built-in page stands in for the operator's.

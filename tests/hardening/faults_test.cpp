@@ -73,9 +73,9 @@ TEST_F(PrinterFaults, AreShownOnRow25AndTheProgramGoesOnTouchingNoDataFile) {
       {"[printer]\ncommand = sh -c \"cat >/dev/null; exit 2\"\n", "sh exited with status 2"},
   };
   for (const Case& c : cases) {
-    const Settings settings = parseSettings(c.ini);
+    const WorldSettings settings = parseWorldSettings(c.ini);
     ASSERT_TRUE(settings.notices.empty()) << c.ini;
-    Program program(makePrinterSink(settings));
+    Program program(makePrinterSink(settings.printer));
     program.terminal.respond = printCapitalsThenQuit();
     EXPECT_TRUE(program.runMenu()) << c.ini;
     const auto* notice = faultNotice(program.terminal);

@@ -18,14 +18,15 @@
 #include "console/printer.h"
 #include "console/screen.h"
 #include "console/session.h"
-#include "console/settings.h"
 #include "countries/country_record.h"
 #include "countries/name_records.h"
 #include "countries/subdivision_record.h"
 #include "geography/feature_records.h"
 #include "geography/geomorphology_report.h"
 #include "records/fields.h"
-#include "shell/program.h"
+#include "shell/features.h"
+#include "shell/main_menu.h"
+#include "shell/world_settings.h"
 #include "support/test_support.h"
 
 namespace vorna::testing {
@@ -155,15 +156,13 @@ struct Program {
           auto m = std::make_unique<MemorySink>();
           memory = m.get();
           return std::unique_ptr<PrinterSink>(std::move(m));
-        }()) {
-    connectFeatures(session, report);
-  }
+        }()) {}
 
   // Runs the main menu; answers whether it ended by the Quit item (not by the input
   // running out or running away).
   bool runMenu() {
     try {
-      return runMainMenu(session).kind == MenuExit::Kind::Quit && !terminal.ranAway;
+      return runMainMenu(session, settings, calls).kind == MenuExit::Kind::Quit && !terminal.ranAway;
     } catch (const InputClosed&) {
       return false;
     }
@@ -183,9 +182,10 @@ struct Program {
   Screen screen{terminal};
   MemorySink* memory = nullptr;
   Printer printer;
-  Settings settings;
+  WorldSettings settings;
   GeomorphologyReport report;
-  Session session{screen, printer, settings, {}, {}, {}};
+  Session session{screen, printer};
+  ProfileCalls calls = connectFeatures(session, report);
 };
 
 // Answers every prompt of the program the way a thorough user would: each main-menu

@@ -143,7 +143,7 @@ TEST(HostileInputTour, TheEndOfInputAtEveryKindOfPromptEndsTheProgramCleanly) {
       if (n++ == stop) return std::nullopt;
       return tour(s);
     };
-    EXPECT_THROW(runMainMenu(program.session), InputClosed) << "prompt " << stop;
+    EXPECT_THROW(runMainMenu(program.session, program.settings, program.calls), InputClosed) << "prompt " << stop;
     DataSet after = readFolder();
     EXPECT_EQ(after["vornadat.70A"].size(), data.at("vornadat.70A").size());
     after.erase("vornadat.70A");

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/program.h"
+#include "console/screen_routines.h"
 #include "support/test_support.h"
 
 namespace vorna {
@@ -15,19 +15,23 @@ class MainMenuTest : public SessionTest {
  protected:
   MenuExit runMenu() {
     MenuExit exit{MenuExit::Kind::Quit, "input ended"};
-    run([&] { exit = runMainMenu(session_); });
+    run([&] { exit = runMainMenu(session_, settings_, {}); });
     return exit;
   }
+  WorldSettings settings_;
 };
 
 TEST_F(MainMenuTest, DrawsTheMenuInItsPlacesAndColours) {
   runMenu();
   const auto& menu = atRead(0);
   EXPECT_EQ(row(menu, 3, 26, 27), "   World Vorna Main Menu   ");
-  EXPECT_EQ(row(menu, 2, 2, 77), "╔══════════════════════╔═══════════════════════════╗════════════════════════╗");
+  // The title box joins the outer frame where their lines meet.
+  EXPECT_EQ(row(menu, 2, 2, 77), "╔══════════════════════╦═══════════════════════════╦════════════════════════╗");
+  EXPECT_EQ(row(menu, 3, 2, 1), "║");
+  EXPECT_EQ(row(menu, 4, 2, 77), "╠══════════════════════╩═══════════════════════════╩════════════════════════╣");
   EXPECT_EQ(row(menu, 6, 23, 33), "║  1. Search by Country Name.   ║");
   EXPECT_EQ(row(menu, 7, 24, 31), "███████████████████████████████");
-  EXPECT_EQ(row(menu, 20, 24, 31), "  8. Quit, go to DOS.          ");
+  EXPECT_EQ(row(menu, 20, 24, 31), "  8. Quit World Vorna.         ");
   EXPECT_EQ(row(menu, 22, 5, 33), "Enter your choice by number ---> ");
   EXPECT_EQ(menu.cursorRow, 22);
   EXPECT_EQ(menu.cursorColumn, 38);
@@ -56,7 +60,11 @@ TEST_F(MainMenuTest, EntryScreenTextsAndTheTypingField) {
   type({"1"});
   runMenu();
   const auto& entry = atRead(1);
-  EXPECT_EQ(row(entry, 3, 30, 21), "    version  2.0     ");
+  // The build's version, the same as the printouts' footer shows.
+  std::string version = "    version  " VORNA_VERSION;
+  version.resize(21, ' ');
+  EXPECT_EQ(row(entry, 3, 30, 21), version);
+  EXPECT_EQ(kVersion, VORNA_VERSION);
   EXPECT_EQ(row(entry, 8, 30, 20), "[ENTER] Country name");
   EXPECT_EQ(row(entry, 24, 8, 64), "[B]rowse index            [H]elp/Notes            <──╜ for menu ");
   EXPECT_EQ(row(entry, 6, 28, 25), std::string("█████████████████████████"));
@@ -74,13 +82,10 @@ TEST_F(MainMenuTest, QuitLeavesTheMenuOnTheScreen) {
 }
 
 TEST_F(MainMenuTest, AMissingCompanionIsNamedOnTheBottomRowAndTheMenuStays) {
-  Settings settings;
-  settings.physicalWorldProgram = "no-such-program-here";
-  settings.triviaProgram = "/nonexistent/trivia";
-  Session session{screen_, printer_, settings, {}, {}, {}};
+  settings_.physicalWorldProgram = "no-such-program-here";
+  settings_.triviaProgram = "/nonexistent/trivia";
   type({"6", "7", "8"});
-  MenuExit exit;
-  run([&] { exit = runMainMenu(session); });
+  const MenuExit exit = runMenu();
   EXPECT_EQ(exit.kind, MenuExit::Kind::Quit);
   EXPECT_EQ(row(atRead(1), 25, 1, 69), " The physical-world program (no-such-program-here) cannot be started:");
   EXPECT_EQ(cellAt(atRead(1), 25, 2), (Cell{'T', 15, 4}));
@@ -89,20 +94,16 @@ TEST_F(MainMenuTest, AMissingCompanionIsNamedOnTheBottomRowAndTheMenuStays) {
 }
 
 TEST_F(MainMenuTest, AFoundCompanionEndsTheMenu) {
-  Settings settings;
-  settings.triviaProgram = "true";  // on every PATH
-  Session session{screen_, printer_, settings, {}, {}, {}};
+  settings_.triviaProgram = "true";  // on every PATH
   type({"7"});
-  MenuExit exit;
-  run([&] { exit = runMainMenu(session); });
+  const MenuExit exit = runMenu();
   EXPECT_EQ(exit.kind, MenuExit::Kind::StartCompanion);
   EXPECT_NE(exit.program.find("true"), std::string::npos);
 }
 
 TEST_F(MainMenuTest, BadSettingsAreNamedAtStartUp) {
-  const Settings settings = parseSettings("[printer]\nencoding = latin1\n");
-  Session session{screen_, printer_, settings, {}, {}, {}};
-  run([&] { runMainMenu(session); });
+  settings_ = parseWorldSettings("[printer]\nencoding = latin1\n");
+  runMenu();
   EXPECT_NE(row(atRead(0), 25).find("encoding \"latin1\" is neither utf-8 nor cp437"), std::string::npos);
 }
 

@@ -49,7 +49,7 @@ std::unique_ptr<MemorySink> newSink(MemorySink*& raw) {
 }
 }  // namespace
 
-SessionTest::SessionTest() : printer_(newSink(sink_)), session_{screen_, printer_, settings_, {}, {}, {}} {}
+SessionTest::SessionTest() : printer_(newSink(sink_)), session_{screen_, printer_} {}
 
 void SessionTest::type(std::initializer_list<std::string> lines) {
   for (const auto& l : lines) terminal_.type(l);

@@ -13,7 +13,6 @@
 #include "console/screen.h"
 #include "console/scripted_terminal.h"
 #include "console/session.h"
-#include "console/settings.h"
 
 namespace vorna::testing {
 
@@ -61,7 +60,6 @@ class SessionTest : public ::testing::Test {
   Screen screen_{terminal_};
   MemorySink* sink_;
   Printer printer_;
-  Settings settings_;
   Session session_;
 };
 

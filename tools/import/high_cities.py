@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """High-elevation cities: Marble's city placemarks (elevations) joined to GeoNames → data/high-cities.csv.
 
-Run alone with  python3 tools/import/high_cities.py  (cities.py runs it too).
+Run alone with  python3 tools/import/high_cities.py  (cities.py runs it too); both take the
+hand tables and names from cities_common.py.
 """
 
 import collections
@@ -9,7 +10,6 @@ import os
 import sys
 import unicodedata
 
-import cities
 import cities_common as cc
 
 # Every city of 100,000 people at 1,500 m and every one of 50,000 at 2,000 m.
@@ -68,7 +68,7 @@ def main():
     countries, _ = cc.listed_names()
     admin1 = cc.read_admin1()
     places = [p for p in cc.read_geonames() if p.feature not in cc.EXCLUDED_FEATURE_CODES]
-    excluded, merged, renamed = cities.hand_tables(places)
+    excluded, merged, renamed = cc.hand_tables(places)
     places = [p for p in places if p.id not in excluded]
     marks = [m for m in cc.read_marble_cities() if m.elevation >= min(t[0] for t in TIERS) - 300]
 
@@ -79,6 +79,11 @@ def main():
     states = {r["admin1"]: r["state"] for r in cc.read_table("cities_high_states.csv")}
 
     joined, unmatched = join(marks, places)
+    # A city with no placemark of its own takes part through its elevation by hand.
+    by_id = {p.id: p for p in places}
+    for pid, row in fixes.items():
+        if pid not in joined and pid in by_id and row["elevation_m"]:
+            joined[pid] = (by_id[pid], None)
     for table, rows in (("cities_high_fix.csv", fixes), ("cities_high_drop.csv", dropped)):
         for pid, row in rows.items():
             if pid not in joined or joined[pid][0].name != row["geonames_name"]:
@@ -95,9 +100,9 @@ def main():
         iso2 = merged.get(p.country, p.country)
         if iso2 not in countries:
             continue
-        city = cities.city_name(p, renamed)
+        city = cc.city_name(p, renamed)
         code = f"{p.country}.{p.admin}"
-        state = states[code] if code in states else cities.division_name(p, admin1)
+        state = states[code] if code in states else cc.division_name(p, admin1)
         name = city
         if state and _fold(state) not in _fold(city):
             name = f"{city}, {state}"
@@ -109,7 +114,8 @@ def main():
             name = city
         feet = round(metres * FEET_PER_METRE)
         rows.append((feet, p.population, name, country_field(countries[iso2]),
-                     REFERENCE + (", elevation by hand" if fix.get("elevation_m") else ""), pid))
+                     (REFERENCE if m else "GeoNames")
+                     + (", elevation by hand" if fix.get("elevation_m") else ""), pid))
 
     for row in cc.read_table("cities_high_add.csv"):
         if row["iso2"] not in countries:

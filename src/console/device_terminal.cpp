@@ -1,0 +1,102 @@
+// The terminal's behaviour over a backend.
+#include "console/device_terminal.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vorna {
+
+DeviceTerminal::DeviceTerminal(std::unique_ptr<TerminalDevice> device) : device_(std::move(device)) {
+  // Many terminals open at 80 × 24; those that take the request grow before the
+  // notice would show.
+  if (tooSmall())
+    device_->requestSize(std::max(device_->rows(), kScreenRows), std::max(device_->columns(), kScreenColumns));
+}
+
+bool DeviceTerminal::tooSmall() const { return device_->rows() < kScreenRows || device_->columns() < kScreenColumns; }
+
+void DeviceTerminal::draw() {
+  if (tooSmall()) {
+    device_->showNotice("Please make this terminal at least 80 x 25 (now " + std::to_string(device_->columns()) +
+                        " x " + std::to_string(device_->rows()) + ")");
+    shownValid_ = false;
+    return;
+  }
+  if (!shownValid_) device_->clear();
+  for (int r = 0; r < kScreenRows; ++r)
+    for (int c = 0; c < kScreenColumns; ++c)
+      if (!shownValid_ || page_[r][c] != shown_[r][c]) device_->put(r, c, page_[r][c]);
+  shown_ = page_;
+  shownValid_ = true;
+  device_->show(cursorRow_ - 1, cursorColumn_ - 1);
+}
+
+void DeviceTerminal::present(const Page& page, int cursorRow, int cursorColumn, int) {
+  page_ = page;
+  cursorRow_ = cursorRow;
+  cursorColumn_ = cursorColumn;
+  draw();
+}
+
+bool DeviceTerminal::fetch() {
+  using D = TerminalDevice;
+  while (keys_.empty()) {
+    if (device_->endRequested()) return false;
+    const int in = device_->read(decoder_.idle() ? -1 : kBurstMs);
+    if (device_->endRequested()) return false;
+    if (in >= 0) {
+      decoder_.push(static_cast<unsigned char>(in), keys_);
+      continue;
+    }
+    if (in == D::kClosed) return false;
+    if (in == D::kInterrupted) continue;
+    decoder_.flush(keys_);  // whatever else came, the bytes before it are complete
+    if (in == D::kResized) {
+      shownValid_ = false;
+      draw();
+    } else if (in == D::kEnterKey) {
+      keys_.push_back({DecodedKey::Kind::Enter, 0});
+    } else if (in == D::kBackspaceKey) {
+      keys_.push_back({DecodedKey::Kind::Backspace, 0});
+    }
+  }
+  return true;
+}
+
+Key DeviceTerminal::readKey() {
+  for (;;) {
+    if (device_->endRequested() || (keys_.empty() && !fetch())) return Key{Key::Kind::EndOfInput, 0};
+    const DecodedKey key = keys_.front();
+    keys_.pop_front();
+    switch (key.kind) {
+      case DecodedKey::Kind::End:
+        return Key{Key::Kind::EndOfInput, 0};
+      case DecodedKey::Kind::Redraw:
+        shownValid_ = false;
+        draw();
+        break;
+      case DecodedKey::Kind::Escape:
+        if (!tooSmall()) return Key{Key::Kind::Escape, 0};
+        break;
+      case DecodedKey::Kind::Enter:
+        if (!tooSmall()) return Key{Key::Kind::Enter, 0};
+        break;
+      case DecodedKey::Kind::Backspace:
+        if (!tooSmall()) return Key{Key::Kind::Backspace, 0};
+        break;
+      case DecodedKey::Kind::Character:
+        if (!tooSmall()) return Key{Key::Kind::Character, key.ch};
+        break;
+    }
+  }
+}
+
+void DeviceTerminal::tone(int, int milliseconds) {
+  const long long now = device_->nowMs();
+  if (!(toneSounding_ && now < toneUntil_)) device_->bell();
+  toneUntil_ = now + milliseconds;
+  // Cut short by a key already waiting: the next tone in the same burst is this one.
+  toneSounding_ = device_->waitForInput(milliseconds);
+}
+
+}  // namespace vorna

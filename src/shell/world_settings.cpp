@@ -1,0 +1,29 @@
+// World Vorna's sections of vorna.ini.
+#include "shell/world_settings.h"
+
+namespace vorna {
+
+WorldSettings readWorldSettings(const IniFile& file) {
+  WorldSettings s;
+  s.notices = file.notices;
+  std::vector<SettingKey> known = kPrinterKeys;
+  // "world" is the companions' own way back to this program.
+  known.insert(known.end(), {{"companions", "physical_world"}, {"companions", "trivia"}, {"companions", "world"}});
+  for (std::string& n : unknownSettings(file, {"", "printer", "companions"}, known)) s.notices.push_back(std::move(n));
+  s.printer = readPrinterSettings(file, s.notices);
+  for (auto [key, target] :
+       {std::pair{"physical_world", &s.physicalWorldProgram}, std::pair{"trivia", &s.triviaProgram}}) {
+    const std::string value = file.get("companions", key).value_or(*target);
+    if (value.empty())
+      s.notices.push_back(file.name + ": [companions] " + key + " is empty; " + *target + " used");
+    else
+      *target = value;
+  }
+  return s;
+}
+
+WorldSettings parseWorldSettings(const std::string& text) { return readWorldSettings(parseIniFile(text)); }
+
+WorldSettings loadWorldSettings(const std::string& path) { return readWorldSettings(loadIniFile(path)); }
+
+}  // namespace vorna
