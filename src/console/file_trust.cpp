@@ -10,8 +10,7 @@ std::optional<std::string> distrustOf(const std::string& path) {
   struct stat st {};
   // stat, not lstat: what counts is the file that is read, wherever a link points.
   if (stat(path.c_str(), &st) != 0) return std::nullopt;
-  if (st.st_uid != geteuid() && st.st_uid != 0)
-    return "it belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+  if (st.st_uid != geteuid() && st.st_uid != 0) return "another user (uid " + std::to_string(st.st_uid) + ") owns it";
   if (st.st_mode & (S_IWGRP | S_IWOTH)) return "others than its owner may write to it";
   return std::nullopt;
 }

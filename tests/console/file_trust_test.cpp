@@ -27,8 +27,8 @@ TEST(FileTrust, OnlyTheOwnersOrRootsFileThatNoOneElseMayWrite) {
       {{}, 0666, "others than its owner may write to it"},
       {0, 0644, {}},
       {0, 0664, "others than its owner may write to it"},
-      {4242, 0644, "it belongs to another user (uid 4242)"},
-      {4242, 0600, "it belongs to another user (uid 4242)"},
+      {4242, 0644, "another user (uid 4242) owns it"},
+      {4242, 0600, "another user (uid 4242) owns it"},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -44,7 +44,7 @@ TEST(FileTrust, OnlyTheOwnersOrRootsFileThatNoOneElseMayWrite) {
   // A link of one's own to someone else's file is that file.
   if (root) {
     ASSERT_EQ(symlink("vorna9.ini", "link.ini"), 0);
-    EXPECT_EQ(distrustOf("link.ini"), "it belongs to another user (uid 4242)");
+    EXPECT_EQ(distrustOf("link.ini"), "another user (uid 4242) owns it");
   }
   EXPECT_EQ(distrustOf("missing.ini"), std::nullopt);
 }

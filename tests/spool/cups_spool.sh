@@ -24,8 +24,14 @@ title="vorna-spool-$$"
 # cups-pdf writes into the home its passwd entry names, whatever HOME says.
 pdf_dir="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
 stop_spooler() {
-  [ -s "$cups/cupsd.pid" ] && kill "$(cat "$cups/cupsd.pid")" 2>/dev/null
-  [ -s "$cups/listener.pid" ] && kill "$(cat "$cups/listener.pid")" 2>/dev/null
+  local f pid
+  # Each by its process id, and waited for: cupsd writes its state as it ends.
+  for f in cupsd.pid listener.pid; do
+    [ -s "$cups/$f" ] || continue
+    pid=$(cat "$cups/$f")
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -f "$pdf_dir"/*"$title"*.pdf
   rm -rf "$cups"
 }
@@ -151,7 +157,7 @@ new_terminal; start
 print_lists cities
 pdf=""
 for _ in $(seq 300); do
-  pdf=$(ls "$pdf_dir"/*"$title"*.pdf 2>/dev/null | head -1)
+  pdf=$(ls "$pdf_dir"/*"$title"*.pdf 2>/dev/null | head -1 || true)
   [ -n "$pdf" ] && pdfinfo "$pdf" >/dev/null 2>&1 && break
   sleep 0.1
 done
