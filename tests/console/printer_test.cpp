@@ -186,6 +186,31 @@ TEST(Settings, PrinterSectionDefaultsValuesAndNotices) {
   EXPECT_EQ(bad.notices, std::vector<std::string>{"vorna.ini: line 5 is not a setting; it was skipped"});
 }
 
+// The file keeps its fan-fold padding; a command gets form feeds unless told otherwise.
+TEST(Settings, PageBreakFollowsThePrinterUnlessSet) {
+  const struct {
+    const char* text;
+    PageBreak pageBreak;
+    const char* notice;
+  } cases[] = {
+      {"", PageBreak::Lines, nullptr},
+      {"command = lp", PageBreak::FormFeed, nullptr},
+      {"page_break = formfeed", PageBreak::FormFeed, nullptr},
+      {"command = lp\npage_break = lines", PageBreak::Lines, nullptr},
+      {"page_break =", PageBreak::Lines, nullptr},
+      {"page_break = FF", PageBreak::Lines,
+       "vorna.ini: [printer] page_break \"FF\" is neither lines nor formfeed; lines used"},
+      {"command = lp\npage_break = Lines", PageBreak::FormFeed,
+       "vorna.ini: [printer] page_break \"Lines\" is neither lines nor formfeed; formfeed used"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> notices;
+    const PrinterSettings s = readPrinterSettings(parseIniFile(std::string("[printer]\n") + c.text), notices);
+    EXPECT_EQ(s.pageBreak, c.pageBreak) << c.text;
+    EXPECT_EQ(notices, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{}) << c.text;
+  }
+}
+
 // One file serves every program of the family: each looks only at its own sections.
 TEST(Settings, UnknownKeysAreNamedOnlyInTheSectionsAProgramClaims) {
   const IniFile file = parseIniFile("[printer]\ncolour = red\nfile = x\n[physical]\nzoom = 3\n");
