@@ -250,6 +250,7 @@ Printer::Printer(std::unique_ptr<PrinterSink> sink, PageBreak pageBreak)
 
 void Printer::beginList() {
   line_.clear();
+  pageBegun_ = false;
   wrapped_ = false;
   fault_.reset();
   std::string error;
@@ -259,6 +260,8 @@ void Printer::beginList() {
 
 std::optional<std::string> Printer::endList() {
   if (!line_.empty()) send();
+  // Under form feeds every printout ends on a page of its own, paged or not.
+  if (pageBreak_ == PageBreak::FormFeed && pageBegun_) formFeed();
   if (open_) {
     std::string error;
     if (!sink_->close(error) && !fault_) fault_ = error;
@@ -278,6 +281,7 @@ void Printer::send() {
     if (!sink_->writeLine(text, error)) fault_ = error;
   }
   line_.clear();
+  pageBegun_ = true;
 }
 
 void Printer::printText(std::string_view text, bool lineEnd) {
@@ -319,6 +323,7 @@ void Printer::emptyLines(int count) {
 void Printer::formFeed() {
   if (!line_.empty()) send();
   wrapped_ = false;
+  pageBegun_ = false;
   if (open_ && !fault_) {
     std::string error;
     if (!sink_->writeFormFeed(error)) fault_ = error;

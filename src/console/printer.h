@@ -76,7 +76,8 @@ class Printer {
   void advanceToColumn(int column);
   void endLine();
   void emptyLines(int count);
-  // Ends the line being built, if any, and the page with a form feed.
+  // Ends the line being built, if any, and the page with a form feed. Under
+  // PageBreak::FormFeed, endList ends a printout's last page so when nothing else has.
   void formFeed();
   PageBreak pageBreak() const { return pageBreak_; }
   int column() const { return static_cast<int>(line_.size()) + 1; }
@@ -87,6 +88,7 @@ class Printer {
   PageBreak pageBreak_;
   std::string line_;
   bool wrapped_ = false;
+  bool pageBegun_ = false;  // a line has been sent since the last form feed
   bool open_ = false;
   std::optional<std::string> fault_;
 };

@@ -78,6 +78,29 @@ TEST_F(PrinterTest, AFormFeedReachesFileAndCommandAsOneByte) {
   EXPECT_EQ(testing::readFile("piped.txt"), "page one\n\fpage two\n\f");
 }
 
+// A printout that never breaks its pages still ends on a page of its own under form
+// feeds; one that ended its page already gets no second form feed.
+TEST(PrinterPages, UnderFormFeedsEveryPrintoutEndsItsPage) {
+  const auto print = [](PageBreak pageBreak, bool endPage) {
+    auto owned = std::make_unique<MemorySink>();
+    MemorySink& sink = *owned;
+    Printer printer(std::move(owned), pageBreak);
+    for (int list = 0; list < 2; ++list) {
+      printer.beginList();
+      printer.printText("list", true);
+      if (endPage) printer.formFeed();
+      printer.endList();
+    }
+    printer.beginList();  // an empty printout is no page
+    printer.endList();
+    return sink.lines;
+  };
+  using L = std::vector<std::string>;
+  EXPECT_EQ(print(PageBreak::FormFeed, false), (L{"list", "\f", "list", "\f"}));
+  EXPECT_EQ(print(PageBreak::FormFeed, true), (L{"list", "\f", "list", "\f"}));
+  EXPECT_EQ(print(PageBreak::Lines, false), (L{"list", "list"}));
+}
+
 TEST_F(PrinterTest, FaultsAreReportedAndTheRestOfTheListDropped) {
   std::signal(SIGPIPE, SIG_IGN);
   struct Case {

@@ -11,6 +11,8 @@
 #include "countries/profile.h"
 #include "countries/subdivisions_list.h"
 #include "hardening_fixture.h"
+#include "trivia/hall_of_fame.h"
+#include "trivia/trivia_menu.h"
 
 namespace vorna::testing {
 namespace {
@@ -162,6 +164,14 @@ std::vector<Case> hostileFolders() {
   return cases;
 }
 
+// Names the case in test output by its number and kind.
+std::string caseName(const ::testing::TestParamInfo<Case>& param) {
+  std::string name = std::to_string(param.index) + "_" + param.param.what;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
 // The tour over intact data reaches every screen, every printout and every write, so
 // a damaged folder that comes through it has been through all of them.
 TEST(Tour, OverIntactDataReachesEveryScreenPrintoutAndWrite) {
@@ -233,13 +243,102 @@ TEST_P(HostileFolder, EveryScreenComesBackAndOnlyTheChangedRecordIsWritten) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Damage, HostileFolder, ::testing::ValuesIn(hostileFolders()),
-                         [](const ::testing::TestParamInfo<Case>& param) {
-                           std::string name = std::to_string(param.index) + "_" + param.param.what;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Damage, HostileFolder, ::testing::ValuesIn(hostileFolders()), caseName);
+
+// Plays the trivia program the way a thorough player would: every category, the day's
+// round, a replay, both levels, the hall of fame with its printout, then Quit.
+class TriviaTour {
+ public:
+  std::optional<std::string> operator()(const RespondingTerminal::Snapshot& shot) {
+    if (shows(shot, 21, "Enter your choice")) {
+      if (menu_ == kMenu.size()) return std::nullopt;
+      return kMenu[menu_++];
+    }
+    if (shows(shot, 22, "Your answer")) return std::to_string(1 + answers_++ % 4);
+    if (shows(shot, 16, "Your name")) return "Tester";
+    if (shows(shot, 25, "next table")) return printed_++ == 0 ? "P" : "";
+    return "";
+  }
+  bool quit() const { return menu_ == kMenu.size(); }
+
+ private:
+  const std::vector<std::string> kMenu = {"1", "2",    "3",  "4", "5",  "6",  "7", "8",
+                                          "9", "R 17", "11", "8", "10", "12", "13"};
+  std::size_t menu_ = 0;
+  int answers_ = 0, printed_ = 0;
+};
+
+class TriviaOverHostileFolder : public ::testing::TestWithParam<Case> {
+ protected:
+  ScratchDir dir_;
+};
+
+// The world data with five more countries, so every category can ask its questions.
+DataSet triviaData() {
+  DataSet d = worldData();
+  struct Extra {
+    const char* name;
+    float population, area;
+  };
+  for (const Extra& e : {Extra{"Italy", 59000, 116000}, Extra{"Spain", 48000, 195000}, Extra{"Niger", 27000, 489000},
+                         Extra{"Mali", 23000, 479000}, Extra{"Cameroon", 29000, 183000}})
+    d["vornadat.70A"] +=
+        country(e.name, std::string(e.name).substr(0, 3) + "ville", 103, e.population, e.area, 300, 1).encode();
+  return d;
+}
+
+// Plays the trivia program through `tour`; answers whether it ended by Quit.
+bool playTrivia(Program& program, TriviaTour& tour) {
+  program.terminal.respond = std::ref(tour);
+  TriviaState state;
+  state.today = 20261221;
+  state.worldProgram = "no-such-program";
+  try {
+    return runTriviaMenu(program.session, state).kind == TriviaExit::Kind::Quit && tour.quit() &&
+           !program.terminal.ranAway;
+  } catch (const InputClosed&) {
+    return false;
+  }
+}
+
+TEST(TriviaTourOverIntactData, ReachesQuestionsScoresTheHallOfFameAndItsPrintout) {
+  ScratchDir dir;
+  writeDataSet(triviaData());
+  Program program;
+  TriviaTour tour;
+  ASSERT_TRUE(playTrivia(program, tour));
+  const std::string shown = program.everythingShown();
+  for (const char* text :
+       {"What is the capital of", "On which continent is", "Which of these has the most people",
+        "In which country is Mont Blanc", "In which country is the city", "Right answers:", "Stored at place",
+        "Hall of Fame   Capitals", "Vorna Trivia Hall of Fame", "World Vorna (no-such-program) cannot be started"})
+    EXPECT_NE(shown.find(text), std::string::npos) << text;
+}
+
+TEST_P(TriviaOverHostileFolder, EveryScreenComesBackAndOnlyTheHallOfFameIsWritten) {
+  DataSet data = triviaData();
+  GetParam().damage(data);
+  writeDataSet(data);
+
+  Program program;
+  TriviaTour tour;
+  EXPECT_TRUE(playTrivia(program, tour)) << "the tour stopped after " << program.terminal.reads.size() << " lines";
+
+  DataSet after = readFolder();
+  after.erase("printout.txt");
+  after.erase(std::string(kHallOfFameFile));
+  EXPECT_EQ(after, data) << "a data file was changed, created or lost";
+  EXPECT_FALSE(readHallOfFame().damaged);
+
+  const std::string shown = program.everythingShown();
+  if (GetParam().noNumberGarbage) {
+    for (const char* garbage : {"nan", "NaN", "NAN", "inf", "Inf", "INF"})
+      EXPECT_EQ(shown.find(garbage), std::string::npos) << garbage;
+    EXPECT_FALSE(std::regex_search(shown, std::regex("[0-9][eE][-+]?[0-9]"))) << "a number in exponent form";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, TriviaOverHostileFolder, ::testing::ValuesIn(hostileFolders()), caseName);
 
 }  // namespace
 }  // namespace vorna::testing

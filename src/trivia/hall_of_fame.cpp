@@ -1,0 +1,219 @@
+// Reading and durably rewriting the hall of fame.
+#include "trivia/hall_of_fame.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "records/fields.h"
+#include "records/record_file.h"
+
+namespace vorna {
+namespace {
+
+bool isDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool printableName(std::string_view name) {
+  if (name.empty()) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 32 || u == 127;
+  });
+}
+
+bool better(const FameEntry& a, const FameEntry& b) {
+  return a.score != b.score ? a.score > b.score : a.streak > b.streak;
+}
+
+// A file descriptor closed when it goes out of scope.
+struct Descriptor {
+  int fd = -1;
+  explicit Descriptor(int f) : fd(f) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+std::string reason(const std::string& what) { return what + " (" + std::strerror(errno) + ")"; }
+
+bool writeAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Moves a damaged file out of the way under the first free name "trivia.70S.damaged-N".
+std::optional<std::string> keepAside(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::string name = std::string(kHallOfFameFile) + ".damaged-" + std::to_string(n);
+    struct stat st;
+    if (lstat((folder / name).c_str(), &st) == 0) continue;
+    if (rename(file.c_str(), (folder / name).c_str()) == 0) return name;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FameEntry> FameEntry::decode(std::string_view b) {
+  if (b.size() != kLength) return std::nullopt;
+  FameEntry e;
+  e.name = trimRight(getText(b, kNameAt, kNameWidth));
+  const int category = getInt16(b, kCategoryAt), level = getInt16(b, kLevelAt);
+  e.score = getInt16(b, kScoreAt);
+  e.streak = getInt16(b, kStreakAt);
+  e.questions = getInt16(b, kQuestionsAt);
+  e.date = getText(b, kDateAt, kDateWidth);
+  const int daily = getInt16(b, kDailyAt);
+  if (!printableName(e.name) || category < 0 || category >= kCategoryCount || level < 0 || level >= kLevelCount ||
+      e.questions < 1 || e.questions > kRoundLength || e.score < 0 || e.score > e.questions || e.streak < 0 ||
+      e.streak > e.score || !isDigits(e.date) || (daily != 0 && daily != 1))
+    return std::nullopt;
+  e.category = static_cast<Category>(category);
+  e.level = static_cast<Level>(level);
+  e.daily = daily == 1;
+  return e;
+}
+
+std::string FameEntry::encode() const {
+  std::string b(kLength, ' ');
+  putText(b, kNameAt, kNameWidth, name);
+  putInt16(b, kCategoryAt, static_cast<std::int16_t>(category));
+  putInt16(b, kLevelAt, static_cast<std::int16_t>(level));
+  putInt16(b, kScoreAt, static_cast<std::int16_t>(score));
+  putInt16(b, kStreakAt, static_cast<std::int16_t>(streak));
+  putInt16(b, kQuestionsAt, static_cast<std::int16_t>(questions));
+  putText(b, kDateAt, kDateWidth, date);
+  putInt16(b, kDailyAt, daily ? 1 : 0);
+  return b;
+}
+
+HallOfFame readHallOfFame(const std::filesystem::path& folder) {
+  HallOfFame hall;
+  const std::filesystem::path path = findDataFile(kHallOfFameFile, folder);
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return hall;  // no scores yet
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+    hall.damaged = true;
+    return hall;
+  }
+  const RecordFile file = RecordFile::read(kHallOfFameFile, FameEntry::kLength, folder);
+  for (std::size_t r = 1; r <= file.count(); ++r) {
+    const auto e = FameEntry::decode(file.record(r));
+    if (!e) {
+      hall.damaged = true;
+      return hall;
+    }
+    hall.entries.push_back(*e);
+  }
+  if (file.bytes().size() % FameEntry::kLength != 0 || (file.count() == 0 && st.st_size > 0)) hall.damaged = true;
+  return hall;
+}
+
+std::vector<FameEntry> fameTable(const HallOfFame& hall, Category category, Level level) {
+  std::vector<FameEntry> table;
+  for (const FameEntry& e : hall.entries)
+    if (e.category == category && e.level == level) table.push_back(e);
+  std::stable_sort(table.begin(), table.end(), better);
+  if (table.size() > kFameTableSize) table.resize(kFameTableSize);
+  return table;
+}
+
+std::optional<int> famePlace(const HallOfFame& hall, const FameEntry& entry) {
+  if (entry.score <= 0) return std::nullopt;
+  const auto table = fameTable(hall, entry.category, entry.level);
+  int place = 1;
+  for (const FameEntry& e : table)
+    if (!better(entry, e)) ++place;
+  if (place > kFameTableSize) return std::nullopt;
+  return place;
+}
+
+FameWrite recordScore(const FameEntry& entry, const std::filesystem::path& folder) {
+  FameWrite result;
+  // An entry that would read back as damage (a blank name, a score beyond the round)
+  // is never written.
+  if (!FameEntry::decode(entry.encode())) {
+    result.notice = "Score not stored: a name of letters, at most 20 characters, is needed.";
+    return result;
+  }
+  const Descriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.fd < 0 || flock(dir.fd, LOCK_EX) != 0) {
+    result.notice = reason("Score not stored: the data folder cannot be locked");
+    return result;
+  }
+  // Under the lock: what is on disk now, with any score stored meanwhile.
+  HallOfFame hall = readHallOfFame(folder);
+  const auto place = famePlace(hall, entry);
+  if (!place) {
+    result.outcome = FameWrite::Outcome::NotInTopTen;
+    return result;
+  }
+  // Only the tables' own entries are kept, so the file never grows past 10 a table.
+  std::vector<FameEntry> kept;
+  for (int c = 0; c < kCategoryCount; ++c)
+    for (int l = 0; l < kLevelCount; ++l) {
+      auto table = fameTable(hall, static_cast<Category>(c), static_cast<Level>(l));
+      if (entry.category == static_cast<Category>(c) && entry.level == static_cast<Level>(l)) {
+        table.insert(table.begin() + (*place - 1), entry);
+        if (table.size() > kFameTableSize) table.resize(kFameTableSize);
+      }
+      kept.insert(kept.end(), table.begin(), table.end());
+    }
+  std::string bytes;
+  for (const FameEntry& e : kept) bytes += e.encode();
+
+  const std::filesystem::path target = findDataFile(kHallOfFameFile, folder);
+  const std::filesystem::path fresh = folder / (std::string(kHallOfFameFile) + ".new");
+  {
+    const Descriptor out(open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+    if (out.fd < 0) {
+      result.notice = reason("Score not stored: the data folder cannot be written");
+      return result;
+    }
+    if (!writeAll(out.fd, bytes) || fsync(out.fd) != 0) {
+      result.notice = reason("Score not stored: writing the hall of fame failed");
+      unlink(fresh.c_str());
+      return result;
+    }
+  }
+  std::string aside;
+  if (hall.damaged) {
+    const std::filesystem::path old = findDataFile(kHallOfFameFile, folder);
+    const auto name = keepAside(folder, old);
+    if (!name) {
+      result.notice = reason("Score not stored: the damaged hall of fame could not be kept aside");
+      unlink(fresh.c_str());
+      return result;
+    }
+    aside = *name;
+  }
+  if (rename(fresh.c_str(), target.c_str()) != 0) {
+    result.notice = reason("Score not stored: the hall of fame could not be replaced");
+    unlink(fresh.c_str());
+    return result;
+  }
+  fsync(dir.fd);
+  result.outcome = FameWrite::Outcome::Stored;
+  result.place = *place;
+  if (!aside.empty())
+    result.notice = "The hall of fame was damaged: it is kept as " + aside + "; a new one holds what could be read.";
+  return result;
+}
+
+}  // namespace vorna

@@ -1,0 +1,12 @@
+// Vorna Trivia: its command line and data folder, then its program library.
+#include "console/program_options.h"
+#include "countries/country_record.h"
+#include "trivia/trivia_program.h"
+
+int main(int argc, char** argv) {
+  if (auto status =
+          vorna::enterProgram(argc, argv, {"vorna-trivia", "Vorna Trivia, a geography quiz over the World Vorna data."},
+                              vorna::kCountryFile))
+    return *status;
+  return vorna::runTrivia();
+}

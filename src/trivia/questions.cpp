@@ -1,0 +1,376 @@
+// The seeded question generator.
+#include "trivia/questions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <set>
+
+#include "console/picture.h"
+
+namespace vorna {
+namespace {
+
+// The well-known level: the most populous countries and the top-ranked features.
+constexpr int kWellKnownCountries = 60;
+constexpr int kWellKnownFeatures = 40;
+constexpr double kWellKnownCity = 1'000'000;
+// Figures compared in a question lie within this factor of each other (plausible
+// choices), and the largest beats the next by at least this share (no near-tie).
+constexpr double kSameOrder = 4.0, kClearLead = 1.02;
+constexpr double kKmPerMile = 1.609344, kKmPerFoot = 0.0003048, kSqKmPerSqMile = 2.589988110336;
+// Attempts at a fresh question before a category counts as used up.
+constexpr int kAttempts = 60;
+
+// std::mt19937's sequence is fixed by the standard; the distributions are not, so
+// the bounded draw is our own and a round replays alike on every build.
+class Draw {
+ public:
+  explicit Draw(long seed) : engine_(static_cast<std::uint32_t>(seed)) {}
+  std::size_t below(std::size_t n) {
+    const std::uint64_t range = std::uint64_t{1} << 32;
+    const std::uint64_t limit = range - range % n;
+    for (;;) {
+      const std::uint64_t v = engine_();
+      if (v < limit) return static_cast<std::size_t>(v % n);
+    }
+  }
+  template <typename T>
+  const T& pick(const std::vector<T>& items) {
+    return items[below(items.size())];
+  }
+  template <typename T>
+  void shuffle(std::vector<T>& items) {
+    for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[below(i)]);
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+std::string grouped(double value) {
+  std::string text = formatPicture("###,###,###,###,###", value);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+// Sets the choices in a drawn order with the right one among them.
+void placeChoices(Question& q, Draw& draw, const std::string& right, const std::vector<std::string>& wrong) {
+  std::vector<std::string> all = wrong;
+  all.push_back(right);
+  draw.shuffle(all);
+  for (int i = 0; i < kChoiceCount; ++i) {
+    q.choices[static_cast<std::size_t>(i)] = all[static_cast<std::size_t>(i)];
+    if (all[static_cast<std::size_t>(i)] == right) q.answer = i;
+  }
+}
+
+class Generator {
+ public:
+  Generator(const TriviaFacts& facts, Level level, long seed) : facts_(facts), level_(level), draw_(seed) {
+    for (std::size_t i = 0; i < facts.countries.size(); ++i)
+      if (level == Level::WholeWorld || facts.countries[i].populationRank <= kWellKnownCountries) pool_.push_back(i);
+  }
+
+  std::optional<Question> next(Category category) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      std::optional<Question> q = build(category);
+      if (q && topics_.insert(q->topic).second) return q;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::optional<Question> build(Category category) {
+    switch (category) {
+      case Category::Capitals:
+        return capital();
+      case Category::Continents:
+        return continent();
+      case Category::Population:
+        return largest(true);
+      case Category::Area:
+        return largest(false);
+      case Category::HighestPoints:
+        return mountain();
+      case Category::RiversAndLakes:
+        return draw_.below(2) == 0 ? water(facts_.rivers, true) : water(facts_.lakes, false);
+      case Category::Cities:
+        return city();
+      case Category::Mixed:
+        break;
+    }
+    return std::nullopt;
+  }
+
+  const CountryFact& country(std::size_t i) const { return facts_.countries[i]; }
+
+  static bool hasOneCapital(const CountryFact& c) {
+    return !c.capital.empty() && c.capital.find('/') == std::string::npos;
+  }
+
+  // Three distinct texts of other countries, from the same continent when it has
+  // enough, none equal to `right` nor named by `exclude`.
+  std::optional<std::vector<std::string>> wrongCountries(int continent, const std::string& right,
+                                                         const std::vector<std::size_t>& exclude,
+                                                         const std::function<std::string(const CountryFact&)>& text) {
+    std::vector<std::string> near, far;
+    std::set<std::string> seen{right};
+    for (std::size_t i = 0; i < facts_.countries.size(); ++i) {
+      if (std::find(exclude.begin(), exclude.end(), i) != exclude.end()) continue;
+      const std::string t = text(country(i));
+      if (t.empty() || !seen.insert(t).second) continue;
+      (country(i).continent == continent ? near : far).push_back(t);
+    }
+    draw_.shuffle(near);
+    draw_.shuffle(far);
+    near.insert(near.end(), far.begin(), far.end());
+    if (near.size() < kChoiceCount - 1) return std::nullopt;
+    near.resize(kChoiceCount - 1);
+    return near;
+  }
+
+  std::optional<Question> capital() {
+    if (pool_.empty()) return std::nullopt;
+    const std::size_t s = draw_.pick(pool_);
+    const CountryFact& c = country(s);
+    if (!hasOneCapital(c)) return std::nullopt;
+    const auto wrong = wrongCountries(
+        c.continent, c.capital, {s}, [](const CountryFact& o) { return hasOneCapital(o) ? o.capital : std::string(); });
+    if (!wrong) return std::nullopt;
+    Question q{"What is the capital of " + c.name + "?",
+               {},
+               0,
+               c.capital + " is the capital of " + c.name + ".",
+               "capital:" + c.name};
+    placeChoices(q, draw_, c.capital, *wrong);
+    return q;
+  }
+
+  std::optional<Question> continent() {
+    if (pool_.empty()) return std::nullopt;
+    const CountryFact& c = country(draw_.pick(pool_));
+    if (c.continent == 0 || c.continent == 7) return std::nullopt;
+    std::vector<std::string> others;
+    for (int k : {1, 2, 3, 4, 5, 6, 8})
+      if (k != c.continent) others.push_back(continentTitle(k));
+    draw_.shuffle(others);
+    others.resize(kChoiceCount - 1);
+    Question q{"On which continent is " + c.name + "?",
+               {},
+               0,
+               c.name + " is in " + continentTitle(c.continent) + ".",
+               "continent:" + c.name};
+    placeChoices(q, draw_, continentTitle(c.continent), others);
+    return q;
+  }
+
+  // Four countries of the same order of size; the most populous or the largest wins.
+  std::optional<Question> largest(bool byPopulation) {
+    const auto figure = [&](std::size_t i) { return byPopulation ? country(i).population : country(i).areaSqMiles; };
+    if (pool_.empty()) return std::nullopt;
+    const std::size_t s = draw_.pick(pool_);
+    if (figure(s) <= 0) return std::nullopt;
+    std::vector<std::size_t> near;
+    for (std::size_t i : pool_)
+      if (i != s && figure(i) > 0 && figure(i) <= figure(s) * kSameOrder && figure(i) * kSameOrder >= figure(s))
+        near.push_back(i);
+    if (near.size() < kChoiceCount - 1) return std::nullopt;
+    draw_.shuffle(near);
+    std::vector<std::size_t> four{s, near[0], near[1], near[2]};
+    std::sort(four.begin(), four.end(), [&](std::size_t a, std::size_t b) { return figure(a) > figure(b); });
+    if (figure(four[0]) < figure(four[1]) * kClearLead) return std::nullopt;
+    const CountryFact& top = country(four[0]);
+    std::vector<std::string> wrong{country(four[1]).name, country(four[2]).name, country(four[3]).name};
+    std::vector<std::string> names{top.name, wrong[0], wrong[1], wrong[2]};
+    std::sort(names.begin(), names.end());
+    std::string topic = byPopulation ? "population:" : "area:";
+    for (const auto& n : names) topic += n + ";";
+    Question q;
+    if (byPopulation) {
+      q = {"Which of these has the most people?",
+           {},
+           0,
+           top.name + " has the most people of the four: " + grouped(top.population) + ".",
+           topic};
+    } else {
+      q = {"Which of these is the largest by area?",
+           {},
+           0,
+           top.name + " is the largest of the four: " + grouped(top.areaSqMiles) + " sq mi (" +
+               grouped(top.areaSqMiles * kSqKmPerSqMile) + " km\xFD).",
+           topic};
+    }
+    placeChoices(q, draw_, top.name, wrong);
+    return q;
+  }
+
+  std::vector<const FeatureFact*> levelFeatures(const std::vector<FeatureFact>& all) const {
+    std::vector<const FeatureFact*> out;
+    for (const FeatureFact& f : all)
+      if (level_ == Level::WholeWorld || f.worldRank <= kWellKnownFeatures) out.push_back(&f);
+    return out;
+  }
+
+  std::string countryList(const std::vector<std::size_t>& countries) const {
+    std::string text;
+    for (std::size_t i = 0; i < countries.size(); ++i) {
+      if (i > 0) text += i + 1 == countries.size() ? " and " : ", ";
+      text += country(countries[i]).name;
+    }
+    return text;
+  }
+
+  std::optional<Question> mountain() {
+    const auto features = levelFeatures(facts_.mountains);
+    if (features.empty()) return std::nullopt;
+    const FeatureFact& m = *draw_.pick(features);
+    const std::size_t right = draw_.pick(m.countries);
+    const auto wrong = wrongCountries(country(right).continent, country(right).name, m.countries,
+                                      [](const CountryFact& o) { return o.name; });
+    if (!wrong) return std::nullopt;
+    Question q{"In which country is " + m.name + "?",
+               {},
+               0,
+               m.name + " (" + grouped(m.figure) + " ft, " + grouped(m.figure * kKmPerFoot * 1000) + " m) is in " +
+                   countryList(m.countries) + ".",
+               "mountain:" + m.name};
+    placeChoices(q, draw_, country(right).name, *wrong);
+    return q;
+  }
+
+  // Four rivers (the longest wins) or four lakes (the largest wins).
+  std::optional<Question> water(const std::vector<FeatureFact>& all, bool rivers) {
+    const auto features = levelFeatures(all);
+    if (features.size() < kChoiceCount) return std::nullopt;
+    const FeatureFact* s = draw_.pick(features);
+    std::vector<const FeatureFact*> near;
+    for (const FeatureFact* f : features)
+      if (f != s && f->figure <= s->figure * kSameOrder && f->figure * kSameOrder >= s->figure) near.push_back(f);
+    if (near.size() < kChoiceCount - 1) return std::nullopt;
+    draw_.shuffle(near);
+    std::vector<const FeatureFact*> four{s, near[0], near[1], near[2]};
+    std::sort(four.begin(), four.end(),
+              [](const FeatureFact* a, const FeatureFact* b) { return a->figure > b->figure; });
+    if (four[0]->figure < four[1]->figure * kClearLead) return std::nullopt;
+    std::vector<std::string> names;
+    for (const FeatureFact* f : four) names.push_back(f->name);
+    if (std::set<std::string>(names.begin(), names.end()).size() != kChoiceCount) return std::nullopt;
+    const std::vector<std::string> wrong(names.begin() + 1, names.end());
+    std::sort(names.begin(), names.end());
+    std::string topic = rivers ? "rivers:" : "lakes:";
+    for (const auto& n : names) topic += n + ";";
+    const FeatureFact& top = *four[0];
+    Question q;
+    if (rivers) {
+      q = {"Which of these rivers is the longest?",
+           {},
+           0,
+           "the " + top.name + " is the longest of the four: " + grouped(top.figure) + " mi (" +
+               grouped(top.figure * kKmPerMile) + " km).",
+           topic};
+    } else {
+      q = {"Which of these lakes is the largest?",
+           {},
+           0,
+           top.name + " is the largest of the four: " + grouped(top.figure) + " sq mi (" +
+               grouped(top.figure * kSqKmPerSqMile) + " km\xFD).",
+           topic};
+    }
+    placeChoices(q, draw_, top.name, wrong);
+    return q;
+  }
+
+  std::optional<Question> city() {
+    std::vector<const CityFact*> cities;
+    for (const CityFact& c : facts_.cities) {
+      const bool known = country(c.country).populationRank <= kWellKnownCountries && c.population >= kWellKnownCity;
+      if (level_ == Level::WholeWorld ? c.population >= kSmallestAskedCity : known) cities.push_back(&c);
+    }
+    if (cities.empty()) return std::nullopt;
+    const CityFact& c = *draw_.pick(cities);
+    const CountryFact& home = country(c.country);
+    const auto wrong =
+        wrongCountries(home.continent, home.name, {c.country}, [](const CountryFact& o) { return o.name; });
+    if (!wrong) return std::nullopt;
+    Question q{"In which country is the city " + c.name + "?",
+               {},
+               0,
+               c.name + " is in " + home.name + " (population " + grouped(c.population) + ").",
+               "city:" + c.name};
+    placeChoices(q, draw_, home.name, *wrong);
+    return q;
+  }
+
+  const TriviaFacts& facts_;
+  Level level_;
+  Draw draw_;
+  std::vector<std::size_t> pool_;
+  std::set<std::string> topics_;
+};
+
+bool validDate(long number) {
+  const long year = number / 10000, month = number / 100 % 100, day = number % 100;
+  if (year < 1900 || year > 2999 || month < 1 || month > 12 || day < 1) return false;
+  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= (month == 2 && !leap ? 28 : kDays[month - 1]);
+}
+
+constexpr int kKinds = kCategoryCount * kLevelCount;
+
+}  // namespace
+
+const char* categoryTitle(Category category) {
+  static const char* const kTitles[] = {"Capitals",       "Continents",       "Population", "Area",
+                                        "Highest points", "Rivers and lakes", "Cities",     "Mixed"};
+  return kTitles[static_cast<int>(category)];
+}
+
+const char* levelTitle(Level level) { return level == Level::WellKnown ? "well-known" : "whole world"; }
+
+std::optional<RoundKind> roundKindOf(long number) {
+  if (validDate(number)) return RoundKind{Category::Mixed, Level::WellKnown, true};
+  if (number < 1 || number > kLargestRoundNumber) return std::nullopt;
+  const int kind = static_cast<int>(number % kKinds);
+  return RoundKind{static_cast<Category>(kind / kLevelCount), static_cast<Level>(kind % kLevelCount), false};
+}
+
+long roundNumberFor(Category category, Level level, std::uint32_t random) {
+  const long kind = static_cast<long>(category) * kLevelCount + static_cast<long>(level);
+  const long blocks = kLargestRoundNumber / kKinds;  // numbers 16·b + kind, b from 0 to blocks − 1
+  long n = static_cast<long>(random % static_cast<std::uint32_t>(blocks)) * kKinds + kind;
+  if (n == 0) n = kKinds;  // 0 names no round
+  return n;
+}
+
+long dailyRoundNumber(int year, int month, int day) { return year * 10000L + month * 100L + day; }
+
+std::optional<Round> makeRound(const TriviaFacts& facts, long number) {
+  const auto kind = roundKindOf(number);
+  if (!kind) return std::nullopt;
+  Round round{number, *kind, {}};
+  Generator generator(facts, kind->level, number);
+  Draw mix(number ^ 0x5bd1e995L);
+  std::vector<Category> usable;
+  for (int c = 0; c < kCategoryCount - 1; ++c) usable.push_back(static_cast<Category>(c));
+  while (static_cast<int>(round.questions.size()) < kRoundLength) {
+    if (kind->category != Category::Mixed) {
+      auto q = generator.next(kind->category);
+      if (!q) break;
+      round.questions.push_back(std::move(*q));
+      continue;
+    }
+    if (usable.empty()) break;
+    const std::size_t c = mix.below(usable.size());
+    auto q = generator.next(usable[c]);
+    if (q)
+      round.questions.push_back(std::move(*q));
+    else
+      usable.erase(usable.begin() + static_cast<long>(c));
+  }
+  return round;
+}
+
+}  // namespace vorna

@@ -1,0 +1,198 @@
+// A round: ten questions, answered by number, then the score and the hall of fame.
+#include <ctime>
+#include <string>
+
+#include "console/screen_routines.h"
+#include "trivia/hall_of_fame.h"
+#include "trivia/trivia_facts.h"
+#include "trivia/trivia_round.h"
+
+namespace vorna {
+namespace {
+
+constexpr int kChoiceRows[kChoiceCount] = {10, 12, 14, 16};
+
+std::string roundTitle(const Round& round) {
+  std::string title = round.kind.daily ? std::string("Today's round") : categoryTitle(round.kind.category);
+  return title + ", " + levelTitle(round.kind.level) + "   Round " + std::to_string(round.number);
+}
+
+void showFrame(Screen& screen, const Round& round) {
+  screen.setViewport(1, 25);
+  screen.setColour(15, 1, 1);
+  screen.clearViewport();
+  screen.setColour(3, 1);
+  drawBox(screen, 2, 78, 2, 4);
+  screen.setColour(14, 1);
+  screen.printAt(3, 5, "Vorna Trivia   " + roundTitle(round));
+}
+
+// The bottom row's notice, without a wait; the next question's screen clears it.
+void showNotice(Screen& screen, const std::string& text) {
+  screen.setColour(15, 4);
+  std::string line = " " + text + " ";
+  line.resize(79, ' ');
+  screen.printAt(25, 1, line);
+}
+
+void clearNotice(Screen& screen) {
+  screen.setColour(15, 1);
+  screen.printAt(25, 1, std::string(79, ' '));
+}
+
+// The typed answer: 1 to 4, or 0 for E (end the round), or none for anything else.
+std::optional<int> answerOf(const std::string& line) {
+  const std::size_t a = line.find_first_not_of(' ');
+  if (a == std::string::npos) return std::nullopt;
+  const std::size_t b = line.find_last_not_of(' ');
+  const std::string t = line.substr(a, b - a + 1);
+  if (isCommand(t, 'E') || t == "\x1B") return 0;
+  if (t.size() == 1 && t[0] >= '1' && t[0] <= '0' + kChoiceCount) return t[0] - '0';
+  return std::nullopt;
+}
+
+struct Tally {
+  int right = 0, streak = 0, longest = 0, asked = 0;
+};
+
+// One question; false when the player ended the round.
+bool askQuestion(Screen& screen, const Round& round, std::size_t n, Tally& tally) {
+  const Question& q = round.questions[n];
+  showFrame(screen, round);
+  screen.setColour(11, 1);
+  screen.printAt(6, 5, "Question " + std::to_string(n + 1) + " of " + std::to_string(round.questions.size()));
+  screen.printAt(6, 52, "Right " + std::to_string(tally.right) + "   Streak " + std::to_string(tally.streak));
+  screen.setColour(15, 1);
+  screen.printAt(8, 5, q.text);
+  for (int i = 0; i < kChoiceCount; ++i)
+    screen.printAt(kChoiceRows[i], 9, std::to_string(i + 1) + ".  " + q.choices[static_cast<std::size_t>(i)]);
+  std::optional<int> answer;
+  for (;;) {
+    screen.setColour(15, 1);
+    screen.printAt(22, 5, std::string(74, ' '));
+    screen.placeCursor(22, 5);
+    answer = answerOf(screen.readLine("Your answer (1 to 4; E ends the round) ---> "));
+    if (answer) break;
+    screen.beep(400, 2);
+    showNotice(screen, "Type the number of your answer, 1 to 4, and Enter; or E to end the round.");
+  }
+  clearNotice(screen);
+  if (*answer == 0) return false;
+  ++tally.asked;
+  const bool right = *answer - 1 == q.answer;
+  if (right) {
+    ++tally.right;
+    tally.longest = std::max(tally.longest, ++tally.streak);
+  } else {
+    tally.streak = 0;
+  }
+  screen.setColour(10, 1);
+  screen.printAt(kChoiceRows[q.answer], 7, "\x10");
+  screen.setColour(right ? 10 : 12, 1);
+  screen.printAt(19, 5, std::string(right ? "Right: " : "No: ") + q.fact);
+  screen.setColour(11, 1);
+  screen.printAt(6, 52, "Right " + std::to_string(tally.right) + "   Streak " + std::to_string(tally.streak) + "  ");
+  screen.setColour(15, 1);
+  screen.printAt(22, 5, std::string(74, ' '));
+  screen.placeCursor(22, 5);
+  screen.readLine("  " + kEnterGlyph +
+                  (n + 1 < round.questions.size() ? "  for the next question " : "  for your score "));
+  return true;
+}
+
+const char* verdict(int right, int asked) {
+  if (asked > 0 && right == asked) return "A perfect round!";
+  if (right * 10 >= asked * 8) return "Excellent: you know the world well.";
+  if (right * 2 >= asked) return "Well done.";
+  return "Every round teaches a few facts: try another.";
+}
+
+std::string todayText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[9];
+  std::strftime(text, sizeof text, "%Y%m%d", &local);
+  return text;
+}
+
+void showScore(Session& session, const Round& round, const Tally& tally) {
+  Screen& screen = session.screen;
+  showFrame(screen, round);
+  screen.setColour(15, 1);
+  const int asked = static_cast<int>(round.questions.size());
+  screen.printAt(7, 10, "Right answers:   " + std::to_string(tally.right) + " of " + std::to_string(asked));
+  screen.printAt(9, 10, "Longest streak:  " + std::to_string(tally.longest));
+  screen.setColour(14, 1);
+  screen.printAt(11, 10, verdict(tally.right, asked));
+
+  FameEntry entry{"",    round.kind.category, round.kind.level, tally.right, tally.longest,
+                  asked, todayText(),         round.kind.daily};
+  const auto place = famePlace(readHallOfFame(), entry);
+  if (!place) {
+    waitContinue(screen);
+    return;
+  }
+  screen.setColour(15, 1);
+  screen.printAt(14, 10,
+                 "Your score takes place " + std::to_string(*place) + " in the hall of fame of " +
+                     categoryTitle(round.kind.category) + ", " + levelTitle(round.kind.level) + ".");
+  std::string name;
+  for (;;) {
+    screen.printAt(16, 10, std::string(68, ' '));
+    screen.placeCursor(16, 10);
+    name = screen.readLine("Your name (at most 20 characters) ---> ");
+    const std::size_t a = name.find_first_not_of(' ');
+    name = a == std::string::npos ? std::string() : name.substr(a, name.find_last_not_of(' ') - a + 1);
+    if (name.size() <= FameEntry::kNameWidth) break;
+    screen.beep(400, 2);
+    showNotice(screen, "A name of at most 20 characters, please.");
+  }
+  clearNotice(screen);
+  if (name.empty()) {
+    showNotice(screen, "No name given: the score is not stored.");
+    waitContinue(screen);
+    return;
+  }
+  entry.name = name;
+  const FameWrite written = recordScore(entry);
+  screen.setColour(15, 1);
+  if (written.outcome == FameWrite::Outcome::Stored)
+    screen.printAt(18, 10, "Stored at place " + std::to_string(written.place) + ".");
+  else if (written.outcome == FameWrite::Outcome::NotInTopTen)
+    screen.printAt(18, 10, "Another player's scores came first meanwhile: this one no longer enters.");
+  if (!written.notice.empty()) showNotice(screen, written.notice);
+  waitContinue(screen);
+}
+
+}  // namespace
+
+void playRound(Session& session, long roundNumber, const TriviaState&) {
+  Screen& screen = session.screen;
+  const TriviaFacts facts = readTriviaFacts();
+  const auto round = makeRound(facts, roundNumber);
+  if (!round) return;
+  if (round->questions.empty()) {
+    showFrame(screen, *round);
+    screen.setColour(15, 1);
+    screen.printAt(8, 5, "The data folder holds too few facts for questions of this kind.");
+    waitContinue(screen);
+    return;
+  }
+  Tally tally;
+  for (std::size_t n = 0; n < round->questions.size(); ++n) {
+    if (!askQuestion(screen, *round, n, tally)) {
+      showFrame(screen, *round);
+      screen.setColour(15, 1);
+      screen.printAt(8, 5,
+                     "Round ended after " + std::to_string(tally.asked) + " of " +
+                         std::to_string(round->questions.size()) + " questions: it is not scored.");
+      screen.printAt(10, 5, "To play it again, type R " + std::to_string(round->number) + " at the menu.");
+      waitContinue(screen);
+      return;
+    }
+  }
+  showScore(session, *round, tally);
+}
+
+}  // namespace vorna

@@ -1,0 +1,36 @@
+// Fuzzes the hall of fame's reader and writer: any file is read as far as it holds
+// sound entries, and a score written over it leaves a file that reads back whole.
+#include <cstdint>
+
+#include "fuzz_session.h"
+#include "trivia/hall_of_fame.h"
+
+using namespace vorna;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::freshWorkingDirectory();
+  const fuzz::Input in(data, size);
+  fuzz::writeFile(kHallOfFameFile, in.bytes);
+  const HallOfFame before = readHallOfFame();
+  if (before.entries.size() * FameEntry::kLength > in.bytes.size()) __builtin_trap();
+  for (int c = 0; c < kCategoryCount; ++c)
+    if (fameTable(before, static_cast<Category>(c), Level::WellKnown).size() > kFameTableSize) __builtin_trap();
+  std::string name = in.name.empty() ? std::string("x") : in.name.substr(0, FameEntry::kNameWidth);
+  for (char& ch : name)
+    if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
+  const FameEntry entry{name,
+                        static_cast<Category>(in.selector % kCategoryCount),
+                        static_cast<Level>((in.selector >> 3) % kLevelCount),
+                        1 + in.selector % 10,
+                        1,
+                        10,
+                        "20261221",
+                        false};
+  const FameWrite written = recordScore(entry);
+  const HallOfFame after = readHallOfFame();
+  if (written.outcome == FameWrite::Outcome::Stored && after.damaged) __builtin_trap();
+  if (before.damaged && written.outcome == FameWrite::Outcome::Stored &&
+      !std::filesystem::exists(std::string(kHallOfFameFile) + ".damaged-1"))
+    __builtin_trap();
+  return 0;
+}

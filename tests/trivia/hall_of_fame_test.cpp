@@ -1,0 +1,198 @@
+// The hall of fame: what each write does to the file, byte for byte.
+#include "trivia/hall_of_fame.h"
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace vorna::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+FameEntry entry(const std::string& name, int score, int streak = 1, Category category = Category::Capitals,
+                Level level = Level::WellKnown) {
+  return FameEntry{name, category, level, score, streak, 10, "20261221", false};
+}
+
+std::string bytesOf(const std::vector<FameEntry>& entries) {
+  std::string b;
+  for (const auto& e : entries) b += e.encode();
+  return b;
+}
+
+std::vector<std::string> namesIn(Category category, Level level = Level::WellKnown) {
+  std::vector<std::string> names;
+  for (const auto& e : fameTable(readHallOfFame(), category, level)) names.push_back(e.name);
+  return names;
+}
+
+// Takes away root's right to write what file modes forbid, for as long as it lives.
+class WithoutOverride {
+ public:
+  WithoutOverride() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+    reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    active_ = syscall(SYS_capset, &header_, reduced) == 0;
+  }
+  ~WithoutOverride() {
+    if (active_) syscall(SYS_capset, &header_, saved_);
+  }
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool active_ = false;
+};
+
+TEST(HallOfFame, EntryRecordRoundTripsAndRefusesDamage) {
+  const FameEntry e{"Ada", Category::Cities, Level::WholeWorld, 7, 4, 10, "20261221", true};
+  const std::string b = e.encode();
+  ASSERT_EQ(b.size(), FameEntry::kLength);
+  const auto back = FameEntry::decode(b);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->name, "Ada");
+  EXPECT_EQ(back->category, Category::Cities);
+  EXPECT_EQ(back->level, Level::WholeWorld);
+  EXPECT_EQ(back->score, 7);
+  EXPECT_EQ(back->streak, 4);
+  EXPECT_TRUE(back->daily);
+  // Each field out of its range makes the record no entry.
+  struct Bend {
+    std::size_t at;
+    char byte;
+  };
+  for (const Bend bend : {Bend{FameEntry::kCategoryAt, 9}, Bend{FameEntry::kLevelAt, 2}, Bend{FameEntry::kScoreAt, 11},
+                          Bend{FameEntry::kStreakAt, 8}, Bend{FameEntry::kDateAt, 'x'}, Bend{FameEntry::kDailyAt, 3},
+                          Bend{FameEntry::kNameAt, '\x07'}, Bend{FameEntry::kQuestionsAt, 0}}) {
+    std::string bent = b;
+    bent[bend.at] = bend.byte;
+    EXPECT_FALSE(FameEntry::decode(bent)) << "byte " << bend.at;
+  }
+}
+
+TEST(HallOfFame, WriteOutcomes) {
+  ScratchDir dir;
+  // A new file.
+  auto w = recordScore(entry("Ada", 5));
+  EXPECT_EQ(w.outcome, FameWrite::Outcome::Stored);
+  EXPECT_EQ(w.place, 1);
+  EXPECT_TRUE(w.notice.empty());
+  EXPECT_EQ(readFile("trivia.70S"), bytesOf({entry("Ada", 5)}));
+
+  // A better score goes first; an equal one (score and streak) after the earlier.
+  EXPECT_EQ(recordScore(entry("Bo", 8)).place, 1);
+  EXPECT_EQ(recordScore(entry("Cy", 5)).place, 3);
+  EXPECT_EQ(namesIn(Category::Capitals), (std::vector<std::string>{"Bo", "Ada", "Cy"}));
+  // Another table is apart.
+  EXPECT_EQ(recordScore(entry("Di", 1, 1, Category::Capitals, Level::WholeWorld)).place, 1);
+
+  for (int i = 0; i < 7; ++i) recordScore(entry("Ed" + std::to_string(i), 6));
+  ASSERT_EQ(namesIn(Category::Capitals).size(), 10u);
+  const std::string full = readFile("trivia.70S");
+  // Not entering a full table: nothing written. Zero never enters.
+  EXPECT_EQ(recordScore(entry("Fy", 5)).outcome, FameWrite::Outcome::NotInTopTen);
+  EXPECT_EQ(recordScore(entry("Zero", 0, 0, Category::Area)).outcome, FameWrite::Outcome::NotInTopTen);
+  EXPECT_EQ(readFile("trivia.70S"), full);
+  // An entry that would read back as damage is refused, not written.
+  for (const FameEntry& bad : {entry("   ", 9), entry("Tab\there", 9), entry("Hy", 9, 10)})
+    EXPECT_EQ(recordScore(bad).outcome, FameWrite::Outcome::NotStored);
+  EXPECT_EQ(readFile("trivia.70S"), full);
+  // Entering it pushes the tenth out; the file keeps ten a table.
+  EXPECT_EQ(recordScore(entry("Gu", 7)).place, 2);
+  const auto names = namesIn(Category::Capitals);
+  ASSERT_EQ(names.size(), 10u);
+  EXPECT_EQ(names[1], "Gu");
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Cy"), 0);
+  EXPECT_EQ(readFile("trivia.70S").size(), 11 * FameEntry::kLength);
+  EXPECT_FALSE(fs::exists("trivia.70S.new"));
+}
+
+TEST(HallOfFame, DamagedFileIsShownAsFarAsItReadsAndKeptAside) {
+  ScratchDir dir;
+  const std::string good = bytesOf({entry("Ada", 5), entry("Bo", 3)});
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::size_t readable;
+  };
+  std::string bent = good;
+  bent[FameEntry::kLength + FameEntry::kScoreAt] = 99;
+  const Case cases[] = {
+      {"trailing part-record", good + "xyz", 2},
+      {"second record out of range", bent, 1},
+      {"shorter than one record", "abc", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& f : fs::directory_iterator(".")) fs::remove(f.path());
+    writeFile("trivia.70S", c.bytes);
+    const HallOfFame hall = readHallOfFame();
+    EXPECT_TRUE(hall.damaged);
+    EXPECT_EQ(hall.entries.size(), c.readable);
+    const auto w = recordScore(entry("Cy", 4));
+    EXPECT_EQ(w.outcome, FameWrite::Outcome::Stored);
+    EXPECT_NE(w.notice.find("trivia.70S.damaged-1"), std::string::npos) << w.notice;
+    EXPECT_EQ(readFile("trivia.70S.damaged-1"), c.bytes);
+    EXPECT_FALSE(readHallOfFame().damaged);
+    EXPECT_EQ(readHallOfFame().entries.size(), c.readable + 1);
+  }
+  // A second damage is kept beside the first, never over it.
+  writeFile("trivia.70S", "junk");
+  recordScore(entry("Di", 4));
+  EXPECT_EQ(readFile("trivia.70S.damaged-2"), "junk");
+}
+
+TEST(HallOfFame, ReadOnlyFolderShowsTheScoreWithoutStoringIt) {
+  ScratchDir dir;
+  writeFile("trivia.70S", bytesOf({entry("Ada", 5)}));
+  const std::string before = readFile("trivia.70S");
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    WithoutOverride guard;
+    const auto w = recordScore(entry("Bo", 9));
+    EXPECT_EQ(w.outcome, FameWrite::Outcome::NotStored);
+    EXPECT_NE(w.notice.find("cannot be written"), std::string::npos) << w.notice;
+  }
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  EXPECT_EQ(readFile("trivia.70S"), before);
+  EXPECT_FALSE(fs::exists("trivia.70S.new"));
+}
+
+TEST(HallOfFame, TwoWritersBothKeepTheirScores) {
+  ScratchDir dir;
+  constexpr int kEach = 10;
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) {
+      // Each player's scores go to a table of their own, so every one must stay.
+      for (int i = 0; i < kEach; ++i)
+        recordScore(entry("P" + std::to_string(c) + "-" + std::to_string(i), 1 + i % 10, 1,
+                          c == 0 ? Category::Cities : Category::Area));
+      _exit(0);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_FALSE(readHallOfFame().damaged);
+  EXPECT_EQ(namesIn(Category::Cities).size(), static_cast<std::size_t>(kEach));
+  EXPECT_EQ(namesIn(Category::Area).size(), static_cast<std::size_t>(kEach));
+}
+
+}  // namespace
+}  // namespace vorna::testing

@@ -1,0 +1,237 @@
+// The question generator: every question sound, rounds replayable, distractors plausible.
+#include "trivia/questions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace vorna::testing {
+namespace {
+
+const CountryFact* countryNamed(const TriviaFacts& f, const std::string& name) {
+  for (const auto& c : f.countries)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+const FeatureFact* featureNamed(const std::vector<FeatureFact>& all, const std::string& name) {
+  for (const auto& x : all)
+    if (x.name == name) return &x;
+  return nullptr;
+}
+
+// Whether `choice` is a right answer to `q` by the facts themselves (not by the
+// generator's own bookkeeping), so exactly one choice may pass.
+bool isRight(const TriviaFacts& f, const Question& q, const std::string& choice) {
+  const std::string kind = q.topic.substr(0, q.topic.find(':'));
+  const std::string subject = q.topic.substr(q.topic.find(':') + 1);
+  if (kind == "capital") return countryNamed(f, subject)->capital == choice;
+  if (kind == "continent") return continentTitle(countryNamed(f, subject)->continent) == choice;
+  if (kind == "population" || kind == "area") {
+    const auto figure = [&](const std::string& n) {
+      const CountryFact* c = countryNamed(f, n);
+      return kind == "population" ? c->population : c->areaSqMiles;
+    };
+    for (const auto& other : q.choices)
+      if (other != choice && figure(other) >= figure(choice)) return false;
+    return true;
+  }
+  if (kind == "rivers" || kind == "lakes") {
+    const auto& all = kind == "rivers" ? f.rivers : f.lakes;
+    for (const auto& other : q.choices)
+      if (other != choice && featureNamed(all, other)->figure >= featureNamed(all, choice)->figure) return false;
+    return true;
+  }
+  if (kind == "mountain") {
+    for (std::size_t c : featureNamed(f.mountains, subject)->countries)
+      if (f.countries[c].name == choice) return true;
+    return false;
+  }
+  if (kind == "city") {
+    for (const auto& c : f.cities)
+      if (c.name == subject) return f.countries[c.country].name == choice;
+  }
+  ADD_FAILURE() << "unknown topic " << q.topic;
+  return false;
+}
+
+void expectSoundRound(const TriviaFacts& facts, const Round& round) {
+  EXPECT_LE(round.questions.size(), static_cast<std::size_t>(kRoundLength));
+  std::set<std::string> topics;
+  for (const Question& q : round.questions) {
+    SCOPED_TRACE(q.text);
+    EXPECT_TRUE(topics.insert(q.topic).second) << "asked twice: " << q.topic;
+    EXPECT_EQ(std::set<std::string>(q.choices.begin(), q.choices.end()).size(), 4u);
+    ASSERT_GE(q.answer, 0);
+    ASSERT_LT(q.answer, 4);
+    int right = 0;
+    for (const auto& c : q.choices) right += isRight(facts, q, c) ? 1 : 0;
+    EXPECT_EQ(right, 1);
+    EXPECT_TRUE(isRight(facts, q, q.choices[static_cast<std::size_t>(q.answer)]));
+    EXPECT_LE(q.text.size(), 74u);
+    for (const auto& c : q.choices) EXPECT_FALSE(c.empty());
+  }
+}
+
+bool sameRound(const Round& a, const Round& b) {
+  if (a.questions.size() != b.questions.size()) return false;
+  for (std::size_t i = 0; i < a.questions.size(); ++i)
+    if (a.questions[i].text != b.questions[i].text || a.questions[i].choices != b.questions[i].choices ||
+        a.questions[i].answer != b.questions[i].answer)
+      return false;
+  return true;
+}
+
+// Eight countries on three continents, two of them with two capitals or none.
+TriviaFacts smallWorld() {
+  TriviaFacts f;
+  f.countries = {
+      {"Alba", "Alton", 3, 9e6, 40000, 3},    {"Bora", "Bexley", 3, 30e6, 90000, 1},
+      {"Cerro", "Cali", 3, 12e6, 50000, 2},   {"Dunmore", "Dale", 3, 5e6, 30000, 5},
+      {"Esk", "East/West", 3, 7e6, 20000, 4}, {"Fenn", "", 4, 1e6, 1000, 7},
+      {"Gorm", "Gant", 4, 2e5, 500, 8},       {"Hale", "Hurst", 5, 4e4, 90, 9},
+  };
+  f.mountains = {{"Mount Alba", {0, 1}, 15000, 1}, {"Cerro Peak", {2}, 12000, 2}};
+  f.rivers = {{"Long", {0}, 900, 1}, {"Middle", {1}, 700, 2}, {"Short", {2}, 500, 3}, {"Brook", {3}, 300, 4}};
+  f.lakes = {
+      {"Lake One", {0}, 900, 1}, {"Lake Two", {1}, 890, 2}, {"Lake Three", {2}, 500, 3}, {"Lake Four", {3}, 400, 4}};
+  f.cities = {{"Altonbury", 0, 2e6}, {"Borville", 1, 3e6}, {"Caliport", 2, 1.5e6}};
+  return f;
+}
+
+TEST(Questions, RoundNumbersNameTheirKind) {
+  struct Case {
+    long number;
+    std::optional<RoundKind> kind;
+  };
+  const Case cases[] = {
+      {20261221, RoundKind{Category::Mixed, Level::WellKnown, true}},
+      {20240229, RoundKind{Category::Mixed, Level::WellKnown, true}},
+      {20250229, std::nullopt},  // no such day
+      {20261301, std::nullopt},
+      {0, std::nullopt},
+      {-5, std::nullopt},
+      {10'000'000, std::nullopt},
+      {16, RoundKind{Category::Capitals, Level::WellKnown, false}},
+      {17, RoundKind{Category::Capitals, Level::WholeWorld, false}},
+      {15, RoundKind{Category::Mixed, Level::WholeWorld, false}},
+      {kLargestRoundNumber, RoundKind{Category::Mixed, Level::WholeWorld, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    const auto kind = roundKindOf(c.number);
+    ASSERT_EQ(kind.has_value(), c.kind.has_value());
+    if (!kind) continue;
+    EXPECT_EQ(kind->category, c.kind->category);
+    EXPECT_EQ(kind->level, c.kind->level);
+    EXPECT_EQ(kind->daily, c.kind->daily);
+  }
+  // Every kind's numbers come back to it, whatever the random value.
+  for (int c = 0; c < kCategoryCount; ++c)
+    for (int l = 0; l < kLevelCount; ++l)
+      for (std::uint32_t r : {0u, 1u, 624999u, 4294967295u}) {
+        const long n = roundNumberFor(static_cast<Category>(c), static_cast<Level>(l), r);
+        const auto kind = roundKindOf(n);
+        ASSERT_TRUE(kind) << n;
+        EXPECT_EQ(static_cast<int>(kind->category), c);
+        EXPECT_EQ(static_cast<int>(kind->level), l);
+        EXPECT_FALSE(kind->daily);
+      }
+  EXPECT_EQ(dailyRoundNumber(2026, 12, 21), 20261221);
+}
+
+TEST(Questions, SmallWorldRoundsAreSoundAndReplay) {
+  const TriviaFacts facts = smallWorld();
+  for (int c = 0; c < kCategoryCount; ++c)
+    for (int l = 0; l < kLevelCount; ++l)
+      for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        const long n = roundNumberFor(static_cast<Category>(c), static_cast<Level>(l), seed * 7919);
+        const auto round = makeRound(facts, n);
+        ASSERT_TRUE(round);
+        expectSoundRound(facts, *round);
+        EXPECT_TRUE(sameRound(*round, *makeRound(facts, n)));
+      }
+}
+
+TEST(Questions, DistractorsArePlausible) {
+  const TriviaFacts facts = smallWorld();
+  for (std::uint32_t seed = 0; seed < 60; ++seed) {
+    for (Category category : {Category::Capitals, Category::Population, Category::HighestPoints}) {
+      const auto round = makeRound(facts, roundNumberFor(category, Level::WholeWorld, seed));
+      for (const Question& q : round->questions) {
+        SCOPED_TRACE(q.text);
+        const std::string subject = q.topic.substr(q.topic.find(':') + 1);
+        if (category == Category::Capitals) {
+          // Alba's continent has four more countries with one capital: all wrong
+          // choices come from it; two capitals and none are never offered.
+          for (const auto& choice : q.choices) {
+            EXPECT_NE(choice, "East/West");
+            const auto owner = std::find_if(facts.countries.begin(), facts.countries.end(),
+                                            [&](const CountryFact& c) { return c.capital == choice; });
+            ASSERT_NE(owner, facts.countries.end());
+            if (subject != "Fenn" && subject != "Gorm" && subject != "Hale") {
+              EXPECT_EQ(owner->continent, 3);
+            }
+          }
+          EXPECT_NE(subject, "Esk");
+          EXPECT_NE(subject, "Fenn");
+        } else if (category == Category::Population) {
+          double low = 1e18, high = 0;
+          for (const auto& choice : q.choices) {
+            const CountryFact* c = countryNamed(facts, choice);
+            ASSERT_NE(c, nullptr) << choice;
+            low = std::min(low, c->population);
+            high = std::max(high, c->population);
+          }
+          EXPECT_LE(high, low * 16) << "choices of another order of size";
+        } else {
+          // Mount Alba lies in two countries: neither may be a wrong choice.
+          int inside = 0;
+          for (const auto& choice : q.choices) inside += (choice == "Alba" || choice == "Bora") ? 1 : 0;
+          if (subject == "Mount Alba") {
+            EXPECT_EQ(inside, 1);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(Questions, TooFewFactsGiveAShortRoundNotAWrongOne) {
+  TriviaFacts facts;
+  facts.countries = {{"Alba", "Alton", 3, 9e6, 40000, 1}, {"Bora", "Bexley", 3, 30e6, 90000, 2}};
+  for (int c = 0; c < kCategoryCount; ++c) {
+    const auto round = makeRound(facts, roundNumberFor(static_cast<Category>(c), Level::WholeWorld, 5));
+    ASSERT_TRUE(round);
+    expectSoundRound(facts, *round);
+  }
+  // Continents need a single country: two continents' worth of choices still stand.
+  EXPECT_FALSE(makeRound(facts, roundNumberFor(Category::Continents, Level::WholeWorld, 1))->questions.empty());
+  EXPECT_TRUE(makeRound(TriviaFacts{}, 20261221)->questions.empty());
+}
+
+TEST(Questions, ShippedDataRoundsAreSound) {
+  const char* build = std::getenv("VORNA_BUILD_DIR");
+  ASSERT_NE(build, nullptr);
+  const TriviaFacts facts = readTriviaFacts(std::filesystem::path(build) / "data");
+  ASSERT_GT(facts.countries.size(), 200u);
+  ASSERT_GT(facts.cities.size(), 1000u);
+  for (int c = 0; c < kCategoryCount; ++c)
+    for (int l = 0; l < kLevelCount; ++l)
+      for (std::uint32_t seed = 0; seed < 30; ++seed) {
+        const auto round = makeRound(facts, roundNumberFor(static_cast<Category>(c), static_cast<Level>(l), seed));
+        ASSERT_EQ(round->questions.size(), static_cast<std::size_t>(kRoundLength));
+        expectSoundRound(facts, *round);
+      }
+  const auto today = makeRound(facts, 20261221);
+  expectSoundRound(facts, *today);
+  EXPECT_TRUE(sameRound(*today, *makeRound(facts, 20261221)));
+  EXPECT_FALSE(sameRound(*today, *makeRound(facts, 20261222)));
+}
+
+}  // namespace
+}  // namespace vorna::testing

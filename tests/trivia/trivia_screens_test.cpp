@@ -1,0 +1,147 @@
+// The trivia program's screens through the scripted terminal.
+#include <gtest/gtest.h>
+
+#include "countries/country_record.h"
+#include "support/test_support.h"
+#include "trivia/hall_of_fame.h"
+#include "trivia/trivia_facts.h"
+#include "trivia/trivia_menu.h"
+
+namespace vorna::testing {
+namespace {
+
+// Twelve countries on three continents, each with one capital.
+void writeWorld() {
+  std::string bytes;
+  const char* names[] = {"Alba", "Bora", "Cerro", "Dunmore", "Esk",  "Fenn",
+                         "Gorm", "Hale", "Ivar",  "Jura",    "Kell", "Lorn"};
+  for (int i = 0; i < 12; ++i) {
+    CountryRecord c;
+    c.name = names[i];
+    c.capital = std::string(names[i]) + "ton";
+    c.continent = static_cast<std::int16_t>(3 + i % 3);
+    c.population = static_cast<float>(1000 * (i + 1));
+    c.area = static_cast<float>(5000 * (12 - i));
+    bytes += c.encode();
+  }
+  writeFile("vornadat.70A", bytes);
+}
+
+class TriviaScreens : public SessionTest {
+ protected:
+  TriviaScreens() {
+    writeWorld();
+    state_.today = 20261221;
+  }
+  TriviaExit runMenu() {
+    TriviaExit exit;
+    run([&] { exit = runTriviaMenu(session_, state_); });
+    return exit;
+  }
+  // The round the menu will play for `number`, to know its right answers.
+  static Round roundOf(long number) { return *makeRound(readTriviaFacts(), number); }
+  static std::string answerOf(const Question& q, bool right) {
+    return std::to_string(right ? q.answer + 1 : (q.answer + 1) % 4 + 1);
+  }
+  TriviaState state_;
+};
+
+TEST_F(TriviaScreens, ARoundIsPlayedScoredAndEntersTheHallOfFame) {
+  const Round round = roundOf(16);  // capitals, well-known
+  ASSERT_EQ(round.questions.size(), 10u);
+  type({"R 16"});
+  // Right, right, wrong, then right to the end: 9 of 10, longest streak 7.
+  for (std::size_t i = 0; i < 10; ++i) type({answerOf(round.questions[i], i != 2), ""});
+  type({"Ada", "", "13"});
+  EXPECT_EQ(runMenu().kind, TriviaExit::Kind::Quit);
+
+  const auto& first = atRead(1);
+  EXPECT_EQ(row(first, 3, 5, 50), "Vorna Trivia   Capitals, well-known   Round 16    ");
+  EXPECT_EQ(row(first, 6, 5, 16), "Question 1 of 10");
+  EXPECT_EQ(row(first, 8, 5, static_cast<int>(round.questions[0].text.size())), round.questions[0].text);
+  EXPECT_EQ(row(first, 10, 9, 4 + static_cast<int>(round.questions[0].choices[0].size())),
+            "1.  " + round.questions[0].choices[0]);
+  const auto& reply = atRead(2);
+  EXPECT_EQ(row(reply, 19, 5, 7), "Right: ");
+  EXPECT_EQ(cellAt(reply, 19, 5).fg, 10);
+  EXPECT_EQ(row(reply, 6, 52, 18), "Right 1   Streak 1");
+  const auto& wrong = atRead(6);
+  EXPECT_EQ(row(wrong, 19, 5, 4 + static_cast<int>(round.questions[2].fact.size())), "No: " + round.questions[2].fact);
+  EXPECT_EQ(cellAt(wrong, 19, 5).fg, 12);
+
+  const auto& score = atRead(21);
+  EXPECT_EQ(row(score, 7, 10, 24), "Right answers:   9 of 10");
+  EXPECT_EQ(row(score, 9, 10, 18), "Longest streak:  7");
+  EXPECT_EQ(row(score, 14, 10, 25), "Your score takes place 1 ");
+  const auto& stored = atRead(22);
+  EXPECT_EQ(row(stored, 18, 10, 18), "Stored at place 1.");
+  const auto table = fameTable(readHallOfFame(), Category::Capitals, Level::WellKnown);
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table[0].name, "Ada");
+  EXPECT_EQ(table[0].score, 9);
+  EXPECT_EQ(table[0].streak, 7);
+}
+
+TEST_F(TriviaScreens, ReplayingARoundNumberAsksTheSameQuestions) {
+  type({"r 16", "E", "", "R16", "E", ""});
+  runMenu();
+  EXPECT_EQ(row(atRead(1), 8), row(atRead(4), 8));
+  EXPECT_EQ(row(atRead(1), 12), row(atRead(4), 12));
+  EXPECT_EQ(row(atRead(2), 8, 5, 57), "Round ended after 0 of 10 questions: it is not scored.   ");
+  EXPECT_EQ(row(atRead(2), 10, 5, 29), "To play it again, type R 16 a");
+}
+
+TEST_F(TriviaScreens, BadInputIsNamedOnTheBottomRow) {
+  type({"R 99999999", "R abc", "R 16", "7", "one", "E", "", "12"});
+  state_.worldProgram = "no-such-vorna-program";
+  runMenu();
+  EXPECT_EQ(row(atRead(1), 25, 1, 20), " There is no round 9");
+  EXPECT_EQ(row(atRead(3), 8), row(atRead(4), 8));  // the question stays
+  EXPECT_EQ(row(atRead(4), 25, 1, 45), " Type the number of your answer, 1 to 4, and ");
+  EXPECT_EQ(cellAt(atRead(4), 25, 2).bg, 4);
+  EXPECT_FALSE(terminal_.tones.empty());
+  EXPECT_EQ(row(terminal_.last.page.empty() ? atRead(7) : terminal_.last, 25, 1, 40),
+            " World Vorna (no-such-vorna-program) can");
+}
+
+TEST_F(TriviaScreens, TodaysRoundLevelAndTheWayBack) {
+  state_.worldProgram = "/bin/true";
+  type({"11", "9", "E", "", "12"});
+  const TriviaExit exit = runMenu();
+  EXPECT_EQ(row(atRead(1), 11, 53, 11), "whole world");
+  EXPECT_EQ(row(atRead(2), 3, 20, 44), "Today's round, well-known   Round 20261221  ");
+  EXPECT_EQ(exit.kind, TriviaExit::Kind::ReturnToWorld);
+  EXPECT_EQ(exit.program, "/bin/true");
+}
+
+TEST_F(TriviaScreens, HallOfFamePagesAndPrintout) {
+  recordScore(FameEntry{"Ada", Category::Capitals, Level::WellKnown, 9, 7, 10, "20261220", false});
+  recordScore(FameEntry{"Bo", Category::Mixed, Level::WellKnown, 6, 3, 10, "20261221", true});
+  type({"10", "", "P", "E", "13"});
+  runMenu();
+  const auto& capitals = atRead(1);
+  EXPECT_EQ(row(capitals, 3, 5, 35), "Hall of Fame   Capitals, well-known");
+  EXPECT_EQ(row(capitals, 8, 1, 61), "   1.  Ada                      9 of 10    7       2026-12-20");
+  EXPECT_EQ(row(atRead(2), 8, 10, 14), "No scores yet.");
+  ASSERT_FALSE(printed().empty());
+  const auto& lines = printed();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Mixed, well-known"), lines.end());
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) {
+                           return l.find("Bo") != std::string::npos && l.find("today's round") != std::string::npos;
+                         }),
+            lines.end());
+}
+
+TEST_F(TriviaScreens, ADamagedHallOfFameIsShownAsFarAsItReads) {
+  writeFile("trivia.70S",
+            FameEntry{"Ada", Category::Capitals, Level::WellKnown, 9, 7, 10, "20261220", false}.encode() + "xx");
+  type({"10", "E", "13"});
+  runMenu();
+  EXPECT_EQ(row(atRead(1), 8, 8, 3), "Ada");
+  EXPECT_EQ(row(atRead(1), 24, 1, 35), " The hall of fame file is damaged: ");
+  EXPECT_EQ(readFile("trivia.70S").size(), FameEntry::kLength + 2);  // only shown, never rewritten
+}
+
+}  // namespace
+}  // namespace vorna::testing
