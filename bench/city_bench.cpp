@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cities/city_files.h"
+#include "cities/city_ranking.h"
 #include "cities/city_record.h"
 #include "cities/city_scan.h"
 #include "cities/country_cities.h"
@@ -35,14 +36,12 @@ CityFiles readFiles(const fs::path& folder) {
   CityFiles files(kCityFileCount);
   for (int n = 1; n <= kCityFileCount; ++n) {
     const RecordFile file = readCityFile(n, folder);
-    for (std::size_t r = 1; r <= file.count();) {
-      const auto m = cityCountAt(file, r);
-      if (!m) break;
-      Group g{CityGroupHeader::decode(file.record(r)).country, {}};
-      for (std::size_t c = r + 1; c <= r + *m; ++c) g.cities.push_back(CityRecord::decode(file.record(c)));
+    walkGroups(file, kCityGroups, [&](const RecordGroup& group) {
+      Group g{CityGroupHeader::decode(file.record(group.header)).country, {}};
+      for (std::size_t c = group.header + 1; c <= group.header + group.count; ++c)
+        g.cities.push_back(CityRecord::decode(file.record(c)));
       files[static_cast<std::size_t>(n - 1)].push_back(std::move(g));
-      r += *m + 1;
-    }
+    });
   }
   return files;
 }
@@ -145,6 +144,19 @@ std::string largestCountry(const CityFiles& files) {
   return largest ? largest->country.substr(0, kCountryCompareWidth) : std::string();
 }
 
+struct Ranked {
+  std::vector<std::string> names;
+  std::vector<float> populations;
+};
+
+const Group* largestGroup(const CityFiles& files) {
+  const Group* largest = nullptr;
+  for (const auto& f : files)
+    for (const auto& g : f)
+      if (!largest || g.cities.size() > largest->cities.size()) largest = &g;
+  return largest;
+}
+
 struct DataSet {
   std::string label;
   fs::path folder;
@@ -152,38 +164,47 @@ struct DataSet {
   std::size_t cities = 0;
 };
 
-// The floor: open each file, read it whole, touch the first byte of every record.
-void bareRead(benchmark::State& state, const DataSet& set) {
-  std::string buffer;
+// The tight floor: each file read whole in 64 KiB reads into one buffer that lives
+// across files and runs, and every record's first three bytes lowered and compared
+// with "par" inline. No group walk, no view, no call per record: what a look-for
+// cannot do with less.
+void tightFloor(benchmark::State& state, const DataSet& set) {
+  std::vector<char> buffer;
   for (auto _ : state) {
-    unsigned sum = 0;
+    unsigned hits = 0;
     for (int n = 1; n <= kCityFileCount; ++n) {
       const int fd = ::open((set.folder / cityFileName(n)).c_str(), O_RDONLY | O_CLOEXEC);
       if (fd < 0) continue;
-      struct stat st {};
-      ::fstat(fd, &st);
-      buffer.resize(static_cast<std::size_t>(st.st_size));
       std::size_t got = 0;
-      while (got < buffer.size()) {
-        const ssize_t k = ::read(fd, buffer.data() + got, buffer.size() - got);
+      for (;;) {
+        if (buffer.size() < got + (1 << 16)) buffer.resize(got + (1 << 16));
+        const ssize_t k = ::read(fd, buffer.data() + got, 1 << 16);
         if (k <= 0) break;
         got += static_cast<std::size_t>(k);
       }
       ::close(fd);
-      for (std::size_t at = 0; at + kCityRecordLength <= got; at += kCityRecordLength)
-        sum += static_cast<unsigned char>(buffer[at]);
+      for (std::size_t at = 0; at + kCityRecordLength <= got; at += kCityRecordLength) {
+        const char* name = buffer.data() + at;
+        bool same = true;
+        for (int i = 0; i < 3 && same; ++i) {
+          const char c = name[i];
+          same = ((c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c) == "par"[i];
+        }
+        hits += same;
+      }
     }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(hits);
   }
   state.counters["cities"] = static_cast<double>(set.cities);
 }
 
-// The same through the program's own reader, each file a fresh buffer.
+// The same files through the program's own reader, one buffer for the eight.
 void recordFileRead(benchmark::State& state, const DataSet& set) {
+  RecordFile file;
   for (auto _ : state) {
     unsigned sum = 0;
     for (int n = 1; n <= kCityFileCount; ++n) {
-      const RecordFile file = readCityFile(n, set.folder);
+      file.reread(cityFileName(n), kCityRecordLength, set.folder);
       for (std::size_t r = 1; r <= file.count(); ++r) {
         const std::string_view record = file.record(r);
         if (!record.empty()) sum += static_cast<unsigned char>(record.front());
@@ -232,6 +253,43 @@ void rankLargest(benchmark::State& state, const DataSet& set) {
   state.counters["cities"] = static_cast<double>(m);
 }
 
+// A country of n cities in the shape of `base` (the largest country's): its cities
+// over and over, each round a little larger, so the ties stay those of real data.
+Ranked citiesLike(const Group& base, std::size_t n) {
+  Ranked out;
+  for (std::size_t i = 0; i < n && !base.cities.empty(); ++i) {
+    const CityRecord& c = base.cities[i % base.cities.size()];
+    const auto round = static_cast<float>(i / base.cities.size());
+    out.names.push_back(c.name);
+    out.populations.push_back(c.population * (1.0f + 0.001f * round));
+  }
+  return out;
+}
+
+// Each run ranks a fresh copy; the copy is in both the ranking's and the stable
+// sort's figure.
+void rank(benchmark::State& state, const Ranked& cities,
+          void (*sort)(std::vector<std::string>&, std::vector<float>&, std::size_t)) {
+  for (auto _ : state) {
+    Ranked copy = cities;
+    sort(copy.names, copy.populations, copy.names.size());
+    benchmark::DoNotOptimize(copy.names.data());
+  }
+  state.counters["cities"] = static_cast<double>(cities.names.size());
+}
+
+void stableSortRecords(benchmark::State& state, const Ranked& cities) {
+  std::vector<CityRecord> records;
+  for (std::size_t i = 0; i < cities.names.size(); ++i) records.push_back({cities.names[i], cities.populations[i]});
+  for (auto _ : state) {
+    std::vector<CityRecord> copy = records;
+    std::stable_sort(copy.begin(), copy.end(),
+                     [](const CityRecord& a, const CityRecord& b) { return a.population > b.population; });
+    benchmark::DoNotOptimize(copy.data());
+  }
+  state.counters["cities"] = static_cast<double>(cities.names.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,8 +319,8 @@ int main(int argc, char** argv) {
 
   for (const DataSet* set : {&base, &big}) {
     const DataSet& s = *set;
-    benchmark::RegisterBenchmark(("BareRead/" + s.label).c_str(), [&s](benchmark::State& st) {
-      bareRead(st, s);
+    benchmark::RegisterBenchmark(("TightFloor/" + s.label).c_str(), [&s](benchmark::State& st) {
+      tightFloor(st, s);
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("RecordFileRead/" + s.label).c_str(), [&s](benchmark::State& st) {
       recordFileRead(st, s);
@@ -276,6 +334,25 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("RankLargest/" + s.label).c_str(), [&s](benchmark::State& st) {
       rankLargest(st, s);
     })->Unit(benchmark::kMillisecond);
+  }
+  // The ranking alone, beside a stable sort of the same records, at the largest
+  // country's size, ten times it and the most a group can count.
+  static std::vector<Ranked> sizes;
+  if (const Group* largest = largestGroup(baseFiles))
+    for (std::size_t n : {largest->cities.size(), 10 * largest->cities.size(), std::size_t{32767}})
+      sizes.push_back(citiesLike(*largest, n));
+  for (const Ranked& cities : sizes) {
+    const std::string n = std::to_string(cities.names.size());
+    benchmark::RegisterBenchmark(("Rank/" + n).c_str(), [&cities](benchmark::State& st) {
+      rank(st, cities, rankByPopulation);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("StableSort/" + n).c_str(), [&cities](benchmark::State& st) {
+      stableSortRecords(st, cities);
+    })->Unit(benchmark::kMillisecond);
+    if (cities.names.size() < 10000)
+      benchmark::RegisterBenchmark(("ExchangeSort/" + n).c_str(), [&cities](benchmark::State& st) {
+        rank(st, cities, rankByExchange);
+      })->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -19,10 +19,8 @@ std::optional<std::size_t> findCityGroup(const RecordFile& file, std::string_vie
 }
 
 std::optional<std::size_t> cityCountAt(const RecordFile& file, std::size_t h) {
-  if (h < 1 || h > file.count()) return std::nullopt;
-  const int count = getInt16(file.record(h), CityGroupHeader::kCountAt);
-  if (count < 0 || static_cast<std::size_t>(count) > file.count() - h) return std::nullopt;
-  return static_cast<std::size_t>(count);
+  const std::optional<RecordGroup> group = groupAt(file, kCityGroups, h);
+  return group ? std::optional(group->count) : std::nullopt;
 }
 
 }  // namespace vorna

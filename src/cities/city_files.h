@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -56,8 +55,8 @@ inline bool beginsAsTyped(std::string_view stored, std::string_view typed) {
 std::optional<std::size_t> findCityGroup(const RecordFile& file, std::string_view countryName);
 
 // How many cities follow the header at record h. None when the count is negative or
-// runs past the end of the file: such a header is damage, and nothing after it can
-// be trusted to be a city of it.
+// runs past the end of the file (groupAt): such a header is damage, and nothing after
+// it can be trusted to be a city of it.
 std::optional<std::size_t> cityCountAt(const RecordFile& file, std::size_t h);
 
 // One city as the walk hands it on; the views point into the file's bytes and live
@@ -67,42 +66,35 @@ struct CityEntry {
   std::string_view country;  // 28, from the group's header
   std::string_view record;   // the city's 30 bytes
 
-  std::string_view name() const { return record.substr(CityRecord::kNameAt, CityRecord::kNameWidth); }
-  // Thousands. getReal's little-endian rule, written out here because a population
-  // list decodes every city of every file and the call costs more than the test.
-  float population() const {
-    const auto* p = reinterpret_cast<const unsigned char*>(record.data() + CityRecord::kPopulationAt);
-    const std::uint32_t bits = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-  }
+  // The walk hands on whole records only, so the field needs no clamping.
+  std::string_view name() const { return {record.data() + CityRecord::kNameAt, CityRecord::kNameWidth}; }
+  // Thousands.
+  float population() const { return getReal(record, CityRecord::kPopulationAt); }
 };
 
-// Calls visit(const CityEntry&) for every city of every group, in stored order. A
-// damaged header (see cityCountAt) ends the walk of this file there.
+// Calls visit(const CityEntry&) for every city of every group, in stored order, and
+// gives the fault that ended the walk (see walkGroups): a damaged header ends the
+// walk of this file there, and nothing after it is taken for a city.
 template <typename Visit>
-void walkCityGroups(const RecordFile& file, Visit&& visit) {
-  // Records by offset: cityCountAt has made sure every city of a group is whole.
-  const char* const bytes = file.bytes().data();
-  const std::size_t count = file.count();
-  std::size_t r = 1;
-  while (r <= count) {
-    const auto m = cityCountAt(file, r);
-    if (!m) return;
-    const char* const header = bytes + (r - 1) * kCityRecordLength;
-    const std::string_view country(header + CityGroupHeader::kCountryAt, CityGroupHeader::kCountryWidth);
-    for (std::size_t c = 1; c <= *m; ++c)
-      visit(CityEntry{country, std::string_view(header + c * kCityRecordLength, kCityRecordLength)});
-    r += *m + 1;
-  }
+std::optional<RecordFault> walkCityGroups(const RecordFile& file, Visit&& visit) {
+  return walkGroups(file, kCityGroups, [&](const RecordGroup& group) {
+    const std::string_view country =
+        file.record(group.header).substr(CityGroupHeader::kCountryAt, CityGroupHeader::kCountryWidth);
+    // The cities by offset: the walk has made sure every one of them is whole.
+    const std::string_view cities =
+        file.bytes().substr(group.header * kCityRecordLength, group.count * kCityRecordLength);
+    for (std::size_t at = 0; at < cities.size(); at += kCityRecordLength)
+      visit(CityEntry{country, {cities.data() + at, kCityRecordLength}});
+  });
 }
 
-// The walk over the eight files in order, each read once and let go before the next.
+// The walk over the eight files in order, each read into one buffer and let go
+// before the next.
 template <typename Visit>
 void walkAllCities(Visit&& visit, const std::filesystem::path& folder = ".") {
+  RecordFile file;
   for (int n = 1; n <= kCityFileCount; ++n) {
-    const RecordFile file = readCityFile(n, folder);
+    file.reread(cityFileName(n), kCityRecordLength, folder);
     walkCityGroups(file, visit);
   }
 }

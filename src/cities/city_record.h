@@ -7,15 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "records/fields.h"
+#include "records/record_groups.h"
+
 namespace vorna {
 
 inline constexpr int kCityFileCount = 8;
-inline constexpr std::size_t kCityRecordLength = 30;
 
 struct CityGroupHeader {
   static constexpr std::size_t kCountryAt = 0, kCountryWidth = 28;
-  static constexpr std::size_t kCountAt = 28;
-  static_assert(kCountryWidth + 2 == kCityRecordLength);
+  static constexpr std::size_t kCountAt = kCountryAt + kCountryWidth;
+  static constexpr std::size_t kLength = kCountAt + kInt16Width;
 
   std::string country;  // 28; its first 25 are the country file's name
   std::int16_t count = 0;
@@ -26,8 +28,8 @@ struct CityGroupHeader {
 
 struct CityRecord {
   static constexpr std::size_t kNameAt = 0, kNameWidth = 26;
-  static constexpr std::size_t kPopulationAt = 26;
-  static_assert(kNameWidth + 4 == kCityRecordLength);
+  static constexpr std::size_t kPopulationAt = kNameAt + kNameWidth;
+  static constexpr std::size_t kLength = kPopulationAt + kRealWidth;
 
   std::string name;      // 26
   float population = 0;  // thousands
@@ -35,6 +37,12 @@ struct CityRecord {
   static CityRecord decode(std::string_view bytes);
   std::string encode() const;
 };
+
+// One record, two views: they must agree on its length.
+static_assert(CityGroupHeader::kLength == CityRecord::kLength);
+inline constexpr std::size_t kCityRecordLength = CityRecord::kLength;
+// A group holds 0 or more cities, as many as a 16-bit count can say.
+inline constexpr GroupLayout kCityGroups{CityGroupHeader::kCountAt, 0, INT16_MAX};
 
 // "Cities01.70L" … "Cities08.70L" for file numbers 1 to 8.
 std::string cityFileName(int number);

@@ -34,12 +34,16 @@ struct CityQuery {
   }
   static CityQuery populationAtLeast(float thousands) { return {Kind::PopulationAtLeast, {}, {}, thousands, {}}; }
 
-  bool matches(const CityEntry& city) const {
-    // Single precision on both sides, so a threshold typed as a stored figure
-    // includes that city.
-    if (kind == Kind::PopulationAtLeast) return city.population() >= threshold;
+  // The one test of a city name against the entry.
+  bool nameMatches(const CityEntry& city) const {
     const std::string_view name = city.name();
     return mayBegin[static_cast<unsigned char>(name[0])] && beginsFolded(name, foldedEntry);
+  }
+  // Single precision on both sides, so a threshold typed as a stored figure includes
+  // that city.
+  bool populationMatches(const CityEntry& city) const { return city.population() >= threshold; }
+  bool matches(const CityEntry& city) const {
+    return kind == Kind::PopulationAtLeast ? populationMatches(city) : nameMatches(city);
   }
 };
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "cities/city_scan.h"
-#include "console/cp437.h"
 #include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

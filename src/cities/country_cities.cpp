@@ -6,11 +6,12 @@
 #include <utility>
 
 #include "cities/city_files.h"
+#include "cities/city_ranking.h"
 #include "cities/city_record.h"
-#include "console/cp437.h"
 #include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {
@@ -101,16 +102,6 @@ void printList(Session& session, const std::string& countryName, const ListedCit
 }
 
 }  // namespace
-
-void rankByPopulation(std::vector<std::string>& names, std::vector<float>& populations, std::size_t k) {
-  k = std::min({k, names.size(), populations.size()});
-  for (std::size_t i = 0; i < k; ++i)
-    for (std::size_t j = i + 1; j < k; ++j)
-      if (populations[i] < populations[j]) {
-        std::swap(populations[i], populations[j]);
-        std::swap(names[i], names[j]);
-      }
-}
 
 void listCountryCities(Session& session, const std::string& countryName) {
   Screen& screen = session.screen;

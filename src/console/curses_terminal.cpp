@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/cp437.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

@@ -1,7 +1,7 @@
 // The key decoder.
 #include "console/key_decoder.h"
 
-#include "console/cp437.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/cp437.h"
 #include "console/picture.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "console/cp437.h"
 #include "console/picture.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "console/cp437.h"
+#include "records/cp437.h"
 
 namespace vorna {
 

@@ -1,7 +1,7 @@
 // The scripted terminal.
 #include "console/scripted_terminal.h"
 
-#include "console/cp437.h"
+#include "records/cp437.h"
 
 namespace vorna {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "console/cp437.h"
 #include "console/paginator.h"
 #include "console/screen_routines.h"
 #include "countries/country_file.h"
 #include "countries/figures.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 
 namespace vorna {

@@ -6,22 +6,24 @@
 #include <string>
 #include <string_view>
 
+#include "records/fields.h"
+
 namespace vorna {
 
 inline constexpr std::string_view kCountryFile = "vornadat.70A";
 
 struct CountryRecord {
+  // Each field follows the one before; the record ends with the last.
   static constexpr std::size_t kNameAt = 0, kNameWidth = 25;
-  static constexpr std::size_t kCapitalAt = 25, kCapitalWidth = 19;
-  static constexpr std::size_t kContinentAt = 44;
-  static constexpr std::size_t kPopulationAt = 46;
-  static constexpr std::size_t kAreaAt = 50;
-  static constexpr std::size_t kCoastlineAt = 54;
-  static constexpr std::size_t kBordersAt = 56, kBordersWidth = 80;
-  static constexpr std::size_t kBordersContinuedAt = 136;
-  static constexpr std::size_t kDivisionKindAt = 216;
-  static constexpr std::size_t kLength = 218;
-  static_assert(kNameWidth + kCapitalWidth + 2 + 4 + 4 + 2 + 2 * kBordersWidth + 2 == kLength);
+  static constexpr std::size_t kCapitalAt = kNameAt + kNameWidth, kCapitalWidth = 19;
+  static constexpr std::size_t kContinentAt = kCapitalAt + kCapitalWidth;
+  static constexpr std::size_t kPopulationAt = kContinentAt + kInt16Width;
+  static constexpr std::size_t kAreaAt = kPopulationAt + kRealWidth;
+  static constexpr std::size_t kCoastlineAt = kAreaAt + kRealWidth;
+  static constexpr std::size_t kBordersAt = kCoastlineAt + kInt16Width, kBordersWidth = 80;
+  static constexpr std::size_t kBordersContinuedAt = kBordersAt + kBordersWidth;
+  static constexpr std::size_t kDivisionKindAt = kBordersContinuedAt + kBordersWidth;
+  static constexpr std::size_t kLength = kDivisionKindAt + kInt16Width;
 
   std::string name;     // 25 CP437 characters, blank-filled
   std::string capital;  // 19

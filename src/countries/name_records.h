@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/fields.h"
+
 namespace vorna {
 
 inline constexpr std::string_view kIndexFile = "Index.70A";
@@ -14,9 +16,8 @@ inline constexpr std::string_view kLocalNamesFile = "moniker.70A";
 
 struct IndexRecord {
   static constexpr std::size_t kEntryNameAt = 0, kEntryNameWidth = 26;
-  static constexpr std::size_t kNoteAt = 26, kNoteWidth = 80;
-  static constexpr std::size_t kLength = 106;
-  static_assert(kEntryNameWidth + kNoteWidth == kLength);
+  static constexpr std::size_t kNoteAt = kEntryNameAt + kEntryNameWidth, kNoteWidth = 80;
+  static constexpr std::size_t kLength = kNoteAt + kNoteWidth;
 
   std::string entryName;
   std::string note;
@@ -27,9 +28,8 @@ struct IndexRecord {
 
 struct AliasRecord {
   static constexpr std::size_t kAliasAt = 0, kAliasWidth = 26;
-  static constexpr std::size_t kListedAsAt = 26, kListedAsWidth = 32;
-  static constexpr std::size_t kLength = 58;
-  static_assert(kAliasWidth + kListedAsWidth == kLength);
+  static constexpr std::size_t kListedAsAt = kAliasAt + kAliasWidth, kListedAsWidth = 32;
+  static constexpr std::size_t kLength = kListedAsAt + kListedAsWidth;
 
   std::string alias;
   std::string listedAs;
@@ -40,9 +40,8 @@ struct AliasRecord {
 
 struct LocalNameRecord {
   static constexpr std::size_t kCountryNumberAt = 0;
-  static constexpr std::size_t kLocalNamesAt = 2, kLocalNamesWidth = 49;
-  static constexpr std::size_t kLength = 51;
-  static_assert(2 + kLocalNamesWidth == kLength);
+  static constexpr std::size_t kLocalNamesAt = kCountryNumberAt + kInt16Width, kLocalNamesWidth = 49;
+  static constexpr std::size_t kLength = kLocalNamesAt + kLocalNamesWidth;
 
   std::int16_t countryNumber = 0;  // record number in the country file
   std::string localNames;

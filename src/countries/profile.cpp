@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "console/cp437.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "countries/change_data.h"
@@ -12,6 +11,7 @@
 #include "countries/name_records.h"
 #include "countries/profile_texts.h"
 #include "countries/subdivisions_list.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 #include "records/record_file.h"
 

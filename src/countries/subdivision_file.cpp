@@ -11,14 +11,12 @@ namespace {
 
 // A header found only through its small-letter form must have fewer entries.
 constexpr int kMaxEntriesLowerCase = 119;
-// A name longer than the header's field is cut to this many characters.
-constexpr std::size_t kLongNameKey = 23;
 
 }  // namespace
 
 std::optional<std::size_t> findSubdivisionBlock(const RecordFile& file, std::string_view countryName) {
   std::size_t keyLength = countryName.size();
-  if (keyLength > SubdivisionRecord::kHeaderNameWidth) keyLength = kLongNameKey;
+  if (keyLength > SubdivisionRecord::kHeaderNameWidth) keyLength = SubdivisionRecord::kBlockKeyWidth;
   const std::string_view key = countryName.substr(0, keyLength);
   for (std::size_t r = 1; r <= file.count(); ++r) {
     const SubdivisionRecord record = SubdivisionRecord::decode(file.record(r));

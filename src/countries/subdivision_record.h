@@ -6,18 +6,26 @@
 #include <string>
 #include <string_view>
 
+#include "records/fields.h"
+#include "records/record_groups.h"
+
 namespace vorna {
 
 inline constexpr std::string_view kSubdivisionFile = "province.70a";
 
 struct SubdivisionRecord {
-  static constexpr std::size_t kLength = 26;
-  // As a header: the country name and the count of entries that follow.
+  // As a header: the country name and the count of entries that follow. As an
+  // entry: one text over the whole record.
   static constexpr std::size_t kHeaderNameAt = 0, kHeaderNameWidth = 24;
-  static constexpr std::size_t kCountAt = 24;
-  static_assert(kHeaderNameWidth + 2 == kLength);
+  static constexpr std::size_t kCountAt = kHeaderNameAt + kHeaderNameWidth;
+  static constexpr std::size_t kLength = kCountAt + kInt16Width;
+  // A name longer than the header's field is cut to this many characters, one short
+  // of it, when its block is looked for.
+  static constexpr std::size_t kBlockKeyWidth = kHeaderNameWidth - 1;
   // Blocks hold 1 to 149 entries; an entry beginning with a blank is a heading.
   static constexpr int kMaxEntries = 149;
+
+  static constexpr GroupLayout kGroups{kCountAt, 1, kMaxEntries};
 
   std::string bytes;  // all 26, as stored
 

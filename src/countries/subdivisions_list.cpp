@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "console/cp437.h"
+#include "records/cp437.h"
 #include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"

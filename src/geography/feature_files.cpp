@@ -14,17 +14,19 @@ constexpr std::size_t kKeyWidth = 13;
 
 // A feature shared by more countries than its fields hold names them in short forms joined
 // by '/' ("Azerbaijan/Rus"): each part is the start of a country's name, four letters or more.
-bool inShortFormList(std::string_view field, std::string_view countryName) {
+// The part meets the same key as a whole field does (the name's first 13 characters), as
+// stored or in small letters.
+bool inShortFormList(std::string_view field, std::string_view key) {
   if (field.find('/') == std::string_view::npos) return false;
-  const std::size_t end = countryName.find_last_not_of(' ');
-  const std::string_view name = end == std::string_view::npos ? std::string_view{} : countryName.substr(0, end + 1);
+  const std::size_t end = key.find_last_not_of(' ');
+  const std::string_view name = end == std::string_view::npos ? std::string_view{} : key.substr(0, end + 1);
   std::size_t start = 0;
   while (start <= field.size()) {
     const std::size_t slash = std::min(field.find('/', start), field.size());
     std::string_view piece = field.substr(start, slash - start);
     const std::size_t last = piece.find_last_not_of(' ');
     piece = last == std::string_view::npos ? std::string_view{} : piece.substr(0, last + 1);
-    if (piece.size() >= 4 && name.starts_with(piece)) return true;
+    if (piece.size() >= 4 && (name.starts_with(piece) || name.starts_with(toLowerAscii(piece)))) return true;
     start = slash + 1;
   }
   return false;
@@ -43,7 +45,7 @@ bool countryFieldMatches(std::string_view field, std::size_t width, std::string_
   std::string part(field.substr(0, std::min({field.size(), width, n})));
   part.resize(n, ' ');
   if (key == part || key == toLowerAscii(part)) return true;
-  return inShortFormList(field.substr(0, std::min(field.size(), width)), countryName);
+  return inShortFormList(field.substr(0, std::min(field.size(), width)), key);
 }
 
 }  // namespace vorna

@@ -8,41 +8,35 @@
 #include <string_view>
 #include <vector>
 
+#include "records/fields.h"
+
 namespace vorna {
 
 enum class FeatureKind { Mountains, Lakes, Rivers, Islands, HighCities, Waterfalls, Craters, Caves };
 inline constexpr int kFeatureKindCount = 8;
 
-struct FeatureFile {
-  std::string_view name;
-  std::size_t recordLength;
-};
-
-// File name and record length of each kind, in browsing order.
-inline constexpr std::array<FeatureFile, kFeatureKindCount> kFeatureFiles = {{
-    {"mountain.70r", 62},
-    {"Lakes.70R", 60},
-    {"Rivers.70R", 110},
-    {"Islands.70R", 54},
-    {"HiCities.70R", 47},
-    {"Falls.70r", 55},
-    {"Craters.700", 52},
-    {"Caves.700", 57},
-}};
-
-inline const FeatureFile& featureFile(FeatureKind kind) { return kFeatureFiles[static_cast<std::size_t>(kind)]; }
-
 // One text field of a record that names a country: offset and width.
 struct CountryField {
   std::size_t at, width;
+  constexpr std::size_t end() const { return at + width; }
 };
 
+// Country fields of the given widths, one after another from `at`.
+template <std::size_t N>
+constexpr std::array<CountryField, N> countryFieldsFrom(std::size_t at, const std::size_t (&widths)[N]) {
+  std::array<CountryField, N> fields{};
+  for (std::size_t i = 0; i < N; ++i) {
+    fields[i] = {at, widths[i]};
+    at += widths[i];
+  }
+  return fields;
+}
+
 struct MountainRecord {
-  static constexpr std::size_t kLength = 62;
   static constexpr std::size_t kNameWidth = 21;
-  static constexpr std::array<CountryField, 3> kCountries = {{{21, 19}, {40, 12}, {52, 8}}};
-  static constexpr std::size_t kElevationAt = 60;
-  static_assert(21 + 19 + 12 + 8 + 2 == kLength);
+  static constexpr auto kCountries = countryFieldsFrom(kNameWidth, {19, 12, 8});
+  static constexpr std::size_t kElevationAt = kCountries[2].end();
+  static constexpr std::size_t kLength = kElevationAt + kInt16Width;
 
   std::string name;
   std::array<std::string, 3> countries;
@@ -53,12 +47,11 @@ struct MountainRecord {
 };
 
 struct LakeRecord {
-  static constexpr std::size_t kLength = 60;
   static constexpr std::size_t kNameWidth = 18;
-  static constexpr std::array<CountryField, 3> kCountries = {{{18, 14}, {32, 13}, {45, 6}}};
-  static constexpr std::size_t kUnusedAt = 51, kUnusedWidth = 5;  // never read
-  static constexpr std::size_t kAreaAt = 56;
-  static_assert(18 + 14 + 13 + 6 + 5 + 4 == kLength);
+  static constexpr auto kCountries = countryFieldsFrom(kNameWidth, {14, 13, 6});
+  static constexpr std::size_t kUnusedAt = kCountries[2].end(), kUnusedWidth = 5;  // never read
+  static constexpr std::size_t kAreaAt = kUnusedAt + kUnusedWidth;
+  static constexpr std::size_t kLength = kAreaAt + kRealWidth;
 
   std::string name;
   std::array<std::string, 3> countries;
@@ -69,12 +62,11 @@ struct LakeRecord {
 };
 
 struct RiverRecord {
-  static constexpr std::size_t kLength = 110;
   static constexpr std::size_t kNameWidth = 22;
-  static constexpr std::array<CountryField, 4> kCountries = {{{22, 14}, {36, 14}, {50, 14}, {64, 14}}};
-  static constexpr std::size_t kLengthAt = 78;
-  static constexpr std::size_t kUnusedAt = 80, kUnusedWidth = 30;  // never read
-  static_assert(22 + 4 * 14 + 2 + 30 == kLength);
+  static constexpr auto kCountries = countryFieldsFrom(kNameWidth, {14, 14, 14, 14});
+  static constexpr std::size_t kLengthAt = kCountries[3].end();
+  static constexpr std::size_t kUnusedAt = kLengthAt + kInt16Width, kUnusedWidth = 30;  // never read
+  static constexpr std::size_t kLength = kUnusedAt + kUnusedWidth;
 
   std::string name;
   std::array<std::string, 4> countries;
@@ -85,11 +77,10 @@ struct RiverRecord {
 };
 
 struct IslandRecord {
-  static constexpr std::size_t kLength = 54;
   static constexpr std::size_t kNameWidth = 16;
-  static constexpr std::array<CountryField, 2> kCountries = {{{16, 18}, {34, 16}}};
-  static constexpr std::size_t kAreaAt = 50;
-  static_assert(16 + 18 + 16 + 4 == kLength);
+  static constexpr auto kCountries = countryFieldsFrom(kNameWidth, {18, 16});
+  static constexpr std::size_t kAreaAt = kCountries[1].end();
+  static constexpr std::size_t kLength = kAreaAt + kInt32Width;
 
   std::string name;
   std::array<std::string, 2> countries;
@@ -100,11 +91,10 @@ struct IslandRecord {
 };
 
 struct HighCityRecord {
-  static constexpr std::size_t kLength = 47;
   static constexpr std::size_t kNameWidth = 32;
-  static constexpr std::array<CountryField, 1> kCountries = {{{32, 13}}};
-  static constexpr std::size_t kElevationAt = 45;
-  static_assert(32 + 13 + 2 == kLength);
+  static constexpr auto kCountries = countryFieldsFrom(kNameWidth, {13});
+  static constexpr std::size_t kElevationAt = kCountries[0].end();
+  static constexpr std::size_t kLength = kElevationAt + kInt16Width;
 
   std::string name;
   std::array<std::string, 1> countries;
@@ -115,12 +105,11 @@ struct HighCityRecord {
 };
 
 struct WaterfallRecord {
-  static constexpr std::size_t kLength = 55;
   static constexpr std::size_t kNameWidth = 25;
-  static constexpr std::size_t kSourceAt = 25, kSourceWidth = 15;
-  static constexpr std::array<CountryField, 1> kCountries = {{{40, 13}}};
-  static constexpr std::size_t kDropAt = 53;
-  static_assert(25 + 15 + 13 + 2 == kLength);
+  static constexpr std::size_t kSourceAt = kNameWidth, kSourceWidth = 15;
+  static constexpr auto kCountries = countryFieldsFrom(kSourceAt + kSourceWidth, {13});
+  static constexpr std::size_t kDropAt = kCountries[0].end();
+  static constexpr std::size_t kLength = kDropAt + kInt16Width;
 
   std::string name;
   std::string source;  // the water that feeds the fall
@@ -132,10 +121,9 @@ struct WaterfallRecord {
 };
 
 struct CraterRecord {
-  static constexpr std::size_t kLength = 52;
   static constexpr std::size_t kTextWidth = 39;
-  static constexpr std::array<CountryField, 1> kCountries = {{{39, 13}}};
-  static_assert(39 + 13 == kLength);
+  static constexpr auto kCountries = countryFieldsFrom(kTextWidth, {13});
+  static constexpr std::size_t kLength = kCountries[0].end();
 
   std::string text;
   std::array<std::string, 1> countries;
@@ -145,10 +133,9 @@ struct CraterRecord {
 };
 
 struct CaveRecord {
-  static constexpr std::size_t kLength = 57;
   static constexpr std::size_t kTextWidth = 44;
-  static constexpr std::array<CountryField, 1> kCountries = {{{44, 13}}};
-  static_assert(44 + 13 == kLength);
+  static constexpr auto kCountries = countryFieldsFrom(kTextWidth, {13});
+  static constexpr std::size_t kLength = kCountries[0].end();
 
   std::string text;
   std::array<std::string, 1> countries;
@@ -156,5 +143,24 @@ struct CaveRecord {
   static CaveRecord decode(std::string_view b);
   std::string encode() const;
 };
+
+struct FeatureFile {
+  std::string_view name;
+  std::size_t recordLength;
+};
+
+// File name and record length of each kind, in browsing order.
+inline constexpr std::array<FeatureFile, kFeatureKindCount> kFeatureFiles = {{
+    {"mountain.70r", MountainRecord::kLength},
+    {"Lakes.70R", LakeRecord::kLength},
+    {"Rivers.70R", RiverRecord::kLength},
+    {"Islands.70R", IslandRecord::kLength},
+    {"HiCities.70R", HighCityRecord::kLength},
+    {"Falls.70r", WaterfallRecord::kLength},
+    {"Craters.700", CraterRecord::kLength},
+    {"Caves.700", CaveRecord::kLength},
+}};
+
+inline const FeatureFile& featureFile(FeatureKind kind) { return kFeatureFiles[static_cast<std::size_t>(kind)]; }
 
 }  // namespace vorna

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp437.h"
 #include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "geography/feature_files.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

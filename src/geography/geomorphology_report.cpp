@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <utility>
 
-#include "console/cp437.h"
 #include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
+#include "records/cp437.h"
 
 namespace vorna {
 

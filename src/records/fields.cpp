@@ -1,20 +1,8 @@
 // Little-endian field coding, byte by byte.
 #include "records/fields.h"
 
-#include <cstring>
-
 namespace vorna {
 namespace {
-
-std::uint32_t getBytes(std::string_view record, std::size_t offset, std::size_t count) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t at = offset + i;
-    const auto byte = at < record.size() ? static_cast<unsigned char>(record[at]) : 0u;
-    value |= static_cast<std::uint32_t>(byte) << (8 * i);
-  }
-  return value;
-}
 
 void putBytes(std::string& record, std::size_t offset, std::size_t count, std::uint32_t value) {
   if (record.size() < offset + count) record.resize(offset + count, ' ');
@@ -22,21 +10,6 @@ void putBytes(std::string& record, std::size_t offset, std::size_t count, std::u
 }
 
 }  // namespace
-
-std::int16_t getInt16(std::string_view record, std::size_t offset) {
-  return static_cast<std::int16_t>(getBytes(record, offset, 2));
-}
-
-std::int32_t getInt32(std::string_view record, std::size_t offset) {
-  return static_cast<std::int32_t>(getBytes(record, offset, 4));
-}
-
-float getReal(std::string_view record, std::size_t offset) {
-  const std::uint32_t bits = getBytes(record, offset, 4);
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 std::string getText(std::string_view record, std::size_t offset, std::size_t width) {
   std::string text(width, ' ');
@@ -53,9 +26,7 @@ void putInt32(std::string& record, std::size_t offset, std::int32_t value) {
 }
 
 void putReal(std::string& record, std::size_t offset, float value) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  putBytes(record, offset, 4, bits);
+  putBytes(record, offset, kRealWidth, std::bit_cast<std::uint32_t>(value));
 }
 
 void putText(std::string& record, std::size_t offset, std::size_t width, std::string_view text) {

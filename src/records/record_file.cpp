@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -33,21 +34,20 @@ struct Descriptor {
 // memory to read whole, so it is treated as unreadable.
 constexpr off_t kLargestDataFile = off_t{256} << 20;
 
-bool readAll(int fd, std::string& out) {
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestDataFile) return false;
-  out.clear();
-  // One allocation of the right size: growing chunk by chunk would copy a large
-  // file several times over.
-  out.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
+std::optional<std::filesystem::path> caseBlindMatch(std::string_view name, const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (sameIgnoringCase(entry.path().filename().string(), name)) return entry.path();
+  return std::nullopt;
+}
+
+// The exact name costs one open; the folder is read only when that finds nothing.
+int openDataFile(std::string_view name, const std::filesystem::path& folder, int flags) {
+  const auto exact = folder / std::string(name);
+  const int fd = ::open(exact.c_str(), flags);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  const auto other = caseBlindMatch(name, folder);
+  return other ? ::open(other->c_str(), flags) : -1;
 }
 
 }  // namespace
@@ -56,21 +56,51 @@ std::filesystem::path findDataFile(std::string_view name, const std::filesystem:
   std::error_code ec;
   const auto exact = folder / std::string(name);
   if (std::filesystem::exists(exact, ec)) return exact;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (sameIgnoringCase(entry.path().filename().string(), name)) return entry.path();
-  }
-  return exact;
+  return caseBlindMatch(name, folder).value_or(exact);
+}
+
+RecordFile::RecordFile(std::string_view bytes, std::size_t recordLength) : length_(recordLength) {
+  reserve(bytes.size());
+  if (!bytes.empty()) std::memcpy(buffer_.get(), bytes.data(), bytes.size());
+  size_ = bytes.size();
+}
+
+void RecordFile::reserve(std::size_t size) {
+  if (size <= capacity_) return;
+  // Left unfilled: the read writes every byte that counts. Growing by half again at
+  // least keeps a scan over files of rising sizes to a few allocations.
+  capacity_ = std::max(size, capacity_ + capacity_ / 2);
+  buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
 }
 
 RecordFile RecordFile::read(std::string_view name, std::size_t recordLength, const std::filesystem::path& folder) {
-  const auto path = findDataFile(name, folder);
+  RecordFile file;
+  file.reread(name, recordLength, folder);
+  return file;
+}
+
+void RecordFile::reread(std::string_view name, std::size_t recordLength, const std::filesystem::path& folder) {
+  length_ = recordLength;
+  size_ = 0;
   // Without O_NONBLOCK a named pipe in place of a data file would hold the open
-  // until something writes to it; readAll then refuses all that is no plain file.
-  Descriptor d{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (d.fd < 0) return RecordFile({}, recordLength);
-  std::string bytes;
-  if (!readAll(d.fd, bytes)) return RecordFile({}, recordLength);
-  return RecordFile(std::move(bytes), recordLength);
+  // until something writes to it; the fstat below then refuses all that is no plain
+  // file.
+  const Descriptor d{openDataFile(name, folder, O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  struct stat st {};
+  if (d.fd < 0 || fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestDataFile) return;
+  const auto want = static_cast<std::size_t>(st.st_size);
+  reserve(want);
+  // Straight into the buffer; a file that shrinks meanwhile ends the read early, and
+  // what it grows by is not part of this reading.
+  std::size_t got = 0;
+  while (got < want) {
+    const ssize_t n = ::read(d.fd, buffer_.get() + got, want - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  size_ = got;
 }
 
 std::optional<std::string> rewriteRecord(std::string_view name, std::size_t recordLength, std::size_t r,

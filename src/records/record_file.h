@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vorna {
 
@@ -15,26 +17,55 @@ std::filesystem::path findDataFile(std::string_view name, const std::filesystem:
 
 // A whole data file read at once. Records count from 1; a trailing part-record is
 // never part of one. A missing or unreadable file has no records, and nothing is
-// created on disk; so has one of more than 256 MiB, far beyond any data file. The
-// file is closed before this returns.
+// created on disk; so has one of more than 256 MiB, far beyond any data file, and
+// anything that is no plain file (a named pipe would hold the read). The file is
+// closed before read() returns. The name is opened as given first; only when no such
+// file exists is the folder searched for one that matches without regard to case.
 class RecordFile {
  public:
   RecordFile() = default;
-  RecordFile(std::string bytes, std::size_t recordLength) : bytes_(std::move(bytes)), length_(recordLength) {}
+  // A copy of bytes already in memory.
+  RecordFile(std::string_view bytes, std::size_t recordLength);
+  RecordFile(const RecordFile& other) : RecordFile(other.bytes(), other.length_) {}
+  RecordFile& operator=(const RecordFile& other) {
+    if (this != &other) *this = RecordFile(other);
+    return *this;
+  }
+  // A file moved from is left empty.
+  RecordFile(RecordFile&& other) noexcept
+      : buffer_(std::move(other.buffer_)),
+        capacity_(std::exchange(other.capacity_, 0)),
+        size_(std::exchange(other.size_, 0)),
+        length_(other.length_) {}
+  RecordFile& operator=(RecordFile&& other) noexcept {
+    buffer_ = std::move(other.buffer_);
+    capacity_ = std::exchange(other.capacity_, 0);
+    size_ = std::exchange(other.size_, 0);
+    length_ = other.length_;
+    return *this;
+  }
 
   static RecordFile read(std::string_view name, std::size_t recordLength, const std::filesystem::path& folder = ".");
+  // Reads another file in place of this one, into the memory it already holds: a scan
+  // over several files allocates once. Views into the old contents end here.
+  void reread(std::string_view name, std::size_t recordLength, const std::filesystem::path& folder = ".");
 
-  std::size_t count() const { return length_ == 0 ? 0 : bytes_.size() / length_; }
+  std::size_t count() const { return length_ == 0 ? 0 : size_ / length_; }
   std::size_t recordLength() const { return length_; }
   // Record r, 1 ≤ r ≤ count(); an empty view outside that range.
   std::string_view record(std::size_t r) const {
     if (r < 1 || r > count()) return {};
-    return std::string_view(bytes_).substr((r - 1) * length_, length_);
+    return bytes().substr((r - 1) * length_, length_);
   }
-  const std::string& bytes() const { return bytes_; }
+  // Every byte of the file, a trailing part-record included.
+  std::string_view bytes() const { return {buffer_.get(), size_}; }
 
  private:
-  std::string bytes_;
+  void reserve(std::size_t size);
+
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
+  std::size_t size_ = 0;
   std::size_t length_ = 0;
 };
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "console/cp437.h"
 #include "console/screen_routines.h"
+#include "records/cp437.h"
 #include "records/record_file.h"
 
 namespace vorna {

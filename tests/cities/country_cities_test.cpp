@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cities/city_fixtures.h"
+#include "cities/city_ranking.h"
 #include "console/screen_routines.h"
 
 namespace vorna::testing {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "console/cp437.h"
+#include "records/cp437.h"
 #include "console/screen.h"
 #include "console/screen_routines.h"
 #include "console/scripted_terminal.h"

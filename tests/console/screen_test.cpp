@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
 #include "console/screen_routines.h"
 #include "console/scripted_terminal.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

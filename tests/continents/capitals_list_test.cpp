@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
 #include "countries/country_record.h"
+#include "records/cp437.h"
 #include "support/test_support.h"
 
 namespace vorna {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
 #include "countries/country_record.h"
 #include "geography/feature_records.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 #include "support/test_support.h"
 

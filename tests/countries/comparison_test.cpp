@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
 #include "countries/country_record.h"
 #include "countries/name_records.h"
 #include "countries/profile.h"
+#include "records/cp437.h"
 #include "support/test_support.h"
 
 namespace vorna {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
 #include "console/terminal.h"
 #include "countries/country_record.h"
+#include "records/cp437.h"
 
 namespace vorna::testing {
 

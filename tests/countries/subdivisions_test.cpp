@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
+#include "records/cp437.h"
 #include "countries/subdivision_record.h"
 #include "records/fields.h"
 #include "support/test_support.h"

@@ -5,13 +5,13 @@
 
 #include "check.h"
 #include "cities/city_record.h"
-#include "console/cp437.h"
 #include "countries/country_record.h"
 #include "countries/name_records.h"
 #include "countries/subdivision_record.h"
 #include "data_fixture.h"
 #include "geography/feature_records.h"
 #include "pack.h"
+#include "records/cp437.h"
 #include "support/test_support.h"
 
 namespace vorna::data::testing {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "cities/city_record.h"
-#include "console/cp437.h"
 #include "countries/country_record.h"
 #include "countries/name_records.h"
 #include "countries/subdivision_record.h"
@@ -11,6 +10,7 @@
 #include "data_fixture.h"
 #include "geography/feature_records.h"
 #include "pack.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 #include "records/record_file.h"
 #include "row_codec.h"

@@ -7,11 +7,11 @@
 
 #include "check.h"
 #include "cities/city_files.h"
-#include "console/cp437.h"
 #include "countries/country_record.h"
 #include "data_fixture.h"
 #include "geography/feature_files.h"
 #include "geography/feature_records.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 #include "records/record_file.h"
 

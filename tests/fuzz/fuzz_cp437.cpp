@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/cp437.h"
+#include "records/cp437.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

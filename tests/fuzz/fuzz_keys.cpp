@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/cp437.h"
+#include "records/cp437.h"
 #include "console/key_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

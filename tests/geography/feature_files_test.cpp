@@ -44,6 +44,12 @@ TEST(CountryFieldMatches, ComparesTheFirstThirteenCharacters) {
       {"empty name matches every field", "Peru", 13, "", true},
       {"empty name matches a blank field", "", 8, "", true},
       {"a blank field matches no name", "", 8, profileName("Chad"), false},
+      // Short forms joined by '/' for a feature of more countries than its fields hold.
+      {"a short form of four letters or more", "Azerbaijan/Rus", 14, profileName("Azerbaijan"), true},
+      {"a short form of three letters is too short", "Azerbaijan/Rus", 14, profileName("Russia"), false},
+      {"a short form typed in small letters", "Kazakhst/Turkm", 14, "turkmenistan", true},
+      {"a short form meets the first 13 characters only", "Chad/Bosnia and Herz", 20,
+       profileName("Bosnia and Herzegovina"), false},
   };
   for (const auto& c : cases) {
     std::string field = c.field;

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "console/cp437.h"
 #include "geography/geomorphology.h"
+#include "records/cp437.h"
 #include "support/test_support.h"
 
 namespace vorna::testing {

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "cities/city_record.h"
-#include "console/cp437.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "console/session.h"
@@ -23,6 +22,7 @@
 #include "countries/subdivision_record.h"
 #include "geography/feature_records.h"
 #include "geography/geomorphology_report.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 #include "shell/features.h"
 #include "shell/main_menu.h"

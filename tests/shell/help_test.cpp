@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
 #include "countries/profile.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 #include "support/test_support.h"
 

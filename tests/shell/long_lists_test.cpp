@@ -6,7 +6,6 @@
 #include "cities/city_fixtures.h"
 #include "cities/city_search.h"
 #include "cities/country_cities.h"
-#include "console/cp437.h"
 #include "continents/capitals_list.h"
 #include "continents/continents_table.h"
 #include "countries/country_record.h"
@@ -16,6 +15,7 @@
 #include "countries/world_index.h"
 #include "geography/feature_records.h"
 #include "geography/geomorphology.h"
+#include "records/cp437.h"
 
 namespace vorna::testing {
 namespace {

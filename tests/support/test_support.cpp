@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include "console/cp437.h"
+#include "records/cp437.h"
 
 namespace vorna::testing {
 

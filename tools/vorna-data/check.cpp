@@ -20,8 +20,10 @@
 #include "data_error.h"
 #include "geography/feature_files.h"
 #include "geography/feature_records.h"
+#include "record_files.h"
 #include "records/fields.h"
 #include "records/record_file.h"
+#include "records/record_groups.h"
 #include "row_codec.h"
 
 namespace vorna::data {
@@ -59,11 +61,9 @@ class Checker {
 
   // The file's records, or none when it is missing; a part-record at the end is a finding.
   std::optional<RecordFile> load(std::string_view name, std::size_t length) {
-    const fs::path path = findDataFile(name, dir_);
-    if (!fs::exists(path)) return std::nullopt;
-    RecordFile file(readWholeFile(path), length);
-    if (const std::size_t rest = file.bytes().size() % length; rest != 0)
-      add(name, file.count() + 1, "a part-record of " + std::to_string(rest) + " bytes at the end");
+    auto file = readPresentFile(dir_, name, length);
+    if (file)
+      if (const auto fault = partRecordFault(*file)) findings_.push_back(fault->describe(name));
     return file;
   }
 
@@ -146,32 +146,22 @@ class Checker {
 
   // The genuine headers of a grouped file, walked from record 1; a count that cannot
   // be right ends the walk, since nothing after it can be placed, and gives none.
-  std::optional<std::vector<std::size_t>> walkGroups(std::string_view name, const RecordFile& file, int low, int high) {
+  // (The part-record that may end a walk is load's finding already.)
+  std::optional<std::vector<std::size_t>> headersOf(std::string_view name, const RecordFile& file,
+                                                    const GroupLayout& layout) {
     std::vector<std::size_t> headers;
-    for (std::size_t r = 1; r <= file.count();) {
-      const std::int16_t count = getInt16(file.record(r), file.recordLength() - 2);
-      if (count < low || count > high) {
-        add(name, r,
-            "header count " + std::to_string(count) + " is outside " + std::to_string(low) + " to " +
-                std::to_string(high) + "; the records after it are not checked");
-        return std::nullopt;
-      }
-      if (r + static_cast<std::size_t>(count) > file.count()) {
-        add(name, r,
-            "header count " + std::to_string(count) + " runs past the end of the file (" +
-                std::to_string(file.count()) + " records)");
-        return std::nullopt;
-      }
-      headers.push_back(r);
-      r += static_cast<std::size_t>(count) + 1;
-    }
-    return headers;
+    const auto fault = walkGroups(file, layout, [&](const RecordGroup& g) { headers.push_back(g.header); });
+    if (!fault || fault->kind == RecordFault::Kind::PartRecord) return headers;
+    findings_.push_back(fault->describe(name) + (fault->kind == RecordFault::Kind::CountOutOfRange
+                                                     ? "; the records after it are not checked"
+                                                     : ""));
+    return std::nullopt;
   }
 
   void checkSubdivisions() {
     const auto file = load(kSubdivisionFile, SubdivisionRecord::kLength);
     if (!file) return;
-    const auto walked = walkGroups(kSubdivisionFile, *file, 1, SubdivisionRecord::kMaxEntries);
+    const auto walked = headersOf(kSubdivisionFile, *file, SubdivisionRecord::kGroups);
     if (!walked || !haveCountries_) return;
     const auto& headers = *walked;
     std::map<std::size_t, std::size_t> ownerOf;  // header → country it names
@@ -211,7 +201,8 @@ class Checker {
     for (const auto& [h, c] : ownerOf)
       if (!reached.count(h))
         add(kSubdivisionFile, h,
-            "the block of " + countryName(c) + " is never shown: an earlier block has the same first 23 characters");
+            "the block of " + countryName(c) + " is never shown: an earlier block has the same first " +
+                std::to_string(SubdivisionRecord::kBlockKeyWidth) + " characters");
   }
 
   struct CityFile {
@@ -223,7 +214,7 @@ class Checker {
     const std::string name = cityFileName(n);
     auto file = load(name, kCityRecordLength);
     if (!file) return;
-    const auto walked = walkGroups(name, *file, 0, INT16_MAX);
+    const auto walked = headersOf(name, *file, kCityGroups);
     if (!walked) return;
     const auto& headers = *walked;
     for (std::size_t h : headers) {

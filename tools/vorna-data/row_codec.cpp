@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "console/cp437.h"
 #include "data_error.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 
 namespace vorna::data {

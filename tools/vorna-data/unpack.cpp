@@ -8,8 +8,10 @@
 #include "countries/subdivision_record.h"
 #include "csv_io.h"
 #include "data_error.h"
+#include "record_files.h"
 #include "records/fields.h"
 #include "records/record_file.h"
+#include "records/record_groups.h"
 #include "tables.h"
 
 namespace vorna::data {
@@ -18,12 +20,9 @@ namespace {
 
 // The records of a file, or none when it is missing; a part-record at the end is refused.
 std::optional<RecordFile> readRecords(const fs::path& dir, const Table& table) {
-  const fs::path path = findDataFile(table.recordFile, dir);
-  if (!fs::exists(path)) return std::nullopt;
-  RecordFile file(readWholeFile(path), table.recordLength);
-  if (const std::size_t rest = file.bytes().size() % table.recordLength; rest != 0)
-    throw DataError(atRecord(table.recordFile, file.count() + 1) + "a part-record of " + std::to_string(rest) +
-                    " bytes at the end");
+  auto file = readPresentFile(dir, table.recordFile, table.recordLength);
+  if (file)
+    if (const auto fault = partRecordFault(*file)) throw DataError(fault->describe(table.recordFile));
   return file;
 }
 
@@ -50,26 +49,18 @@ Csv unpackRecords(const RecordFile& file, const Table& table, const CountryNames
   return csv;
 }
 
-// Walks the groups of a file: `visit` gets the header's record number and count.
+// Walks the groups of a file: `visit` gets each group; the fault that ends the walk
+// early is the refusal.
 template <typename Visit>
-void walkGroups(const RecordFile& file, const Table& table, int low, int high, Visit visit) {
-  for (std::size_t r = 1; r <= file.count();) {
-    const std::int16_t count = getInt16(file.record(r), table.recordLength - 2);
-    if (count < low || count > high)
-      throw DataError(atRecord(table.recordFile, r) + "header count " + std::to_string(count) + " is outside " +
-                      std::to_string(low) + " to " + std::to_string(high));
-    if (r + static_cast<std::size_t>(count) > file.count())
-      throw DataError(atRecord(table.recordFile, r) + "header count " + std::to_string(count) +
-                      " runs past the end of the file (" + std::to_string(file.count()) + " records)");
-    visit(r, static_cast<std::size_t>(count));
-    r += static_cast<std::size_t>(count) + 1;
-  }
+void walkGroupsOrThrow(const RecordFile& file, const Table& table, const GroupLayout& layout, Visit visit) {
+  if (const auto fault = walkGroups(file, layout, [&](const RecordGroup& g) { visit(g.header, g.count); }))
+    throw DataError(fault->describe(table.recordFile));
 }
 
 Csv unpackSubdivisions(const RecordFile& file, const CountryNames& countries) {
   const Table& table = subdivisionTable();
   Csv csv{headerLine(table.columns) + "\n"};
-  walkGroups(file, table, 1, SubdivisionRecord::kMaxEntries, [&](std::size_t h, std::size_t count) {
+  walkGroupsOrThrow(file, table, SubdivisionRecord::kGroups, [&](std::size_t h, std::size_t count) {
     const auto header = SubdivisionRecord::decode(file.record(h));
     // The header keeps 24 characters of the name; the CSV names the whole country.
     std::string country = header.headerName();
@@ -90,7 +81,7 @@ Csv unpackSubdivisions(const RecordFile& file, const CountryNames& countries) {
 
 Csv unpackCities(const RecordFile& file, const Table& table) {
   Csv csv{headerLine(table.columns) + "\n"};
-  walkGroups(file, table, 0, INT16_MAX, [&](std::size_t h, std::size_t count) {
+  walkGroupsOrThrow(file, table, kCityGroups, [&](std::size_t h, std::size_t count) {
     const auto header = CityGroupHeader::decode(file.record(h));
     if (count == 0) {
       RowWriter out(table.columns);

@@ -1,5 +1,5 @@
 // Code page 437 ↔ Unicode, and UTF-8 coding.
-#include "console/cp437.h"
+#include "records/cp437.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,4 +1,5 @@
-// Code page 437: the character set of every text the program stores, shows and prints.
+// Code page 437: the character set of every text the program stores, shows and prints;
+// a text coding of the records layer, used by the screens and the data tool alike.
 #pragma once
 
 #include <cstddef>

@@ -1,0 +1,103 @@
+// Reading record files whole, and the durable rewrite of one record.
+#include "records/record_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "support/test_support.h"
+
+namespace vorna::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  ScratchDir dir_;
+};
+
+TEST_F(RecordFileTest, WholeRecordsOnlyAndNothingFromWhatIsNoDataFile) {
+  writeFile("whole.dat", "aaaabbbbcc");
+  writeFile("huge.dat", "");
+  fs::resize_file("huge.dat", (std::uintmax_t{256} << 20) + 1);
+  ASSERT_EQ(mkfifo("pipe.dat", 0644), 0);
+  fs::create_directory("folder.dat");
+  const struct {
+    const char* name;
+    std::size_t count;
+  } cases[] = {
+      {"whole.dat", 2},                     // the part-record "cc" is no record
+      {"WHOLE.DAT", 2},                     // found without regard to case
+      {"missing.dat", 0}, {"huge.dat", 0},  // beyond any data file
+      {"pipe.dat", 0},                      // would block the read
+      {"folder.dat", 0},
+  };
+  for (const auto& c : cases) {
+    const RecordFile file = RecordFile::read(c.name, 4);
+    EXPECT_EQ(file.count(), c.count) << c.name;
+  }
+  EXPECT_EQ(RecordFile::read("whole.dat", 4).record(2), "bbbb");
+  EXPECT_EQ(RecordFile::read("whole.dat", 4).record(3), "");
+  EXPECT_FALSE(fs::exists("missing.dat"));
+}
+
+TEST_F(RecordFileTest, TheExactNameWinsAndRereadingKeepsOnlyTheNewFile) {
+  writeFile("Cities01.70L", "exact...");
+  writeFile("cities01.70l", "other...");
+  RecordFile file = RecordFile::read("Cities01.70L", 4);
+  EXPECT_EQ(file.record(1), "exac");
+  writeFile("short.dat", "xy");
+  file.reread("short.dat", 2);
+  EXPECT_EQ(file.count(), 1u);
+  EXPECT_EQ(file.bytes(), "xy");
+  // A copy keeps its own bytes; a file moved from is empty and can be read into again.
+  const RecordFile copy = file;
+  RecordFile moved = std::move(file);
+  EXPECT_EQ(copy.bytes(), "xy");
+  EXPECT_EQ(moved.bytes(), "xy");
+  EXPECT_EQ(file.count(), 0u);  // NOLINT(bugprone-use-after-move)
+  file.reread("Cities01.70L", 4);
+  EXPECT_EQ(file.record(2), "t...");
+  file.reread("missing.dat", 2);
+  EXPECT_EQ(file.count(), 0u);
+}
+
+TEST_F(RecordFileTest, RewriteRefusesAndLeavesTheFileAsItWas) {
+  const std::string before = "aaaabbbbcc";
+  const struct {
+    const char* what;
+    const char* name;
+    std::size_t record;
+    std::string newRecord;
+    bool stillSame;
+  } refusals[] = {
+      {"a new record of the wrong length", "data.dat", 1, "xyz", true},
+      {"record 0", "data.dat", 0, "wxyz", true},
+      {"a record beyond the whole ones", "data.dat", 3, "wxyz", true},
+      {"a record changed since it was read", "data.dat", 2, "wxyz", false},
+      {"a missing file", "missing.dat", 1, "wxyz", true},
+  };
+  for (const auto& c : refusals) {
+    writeFile("data.dat", before);
+    const auto fault = rewriteRecord(
+        c.name, 4, c.record, [&](std::string_view) { return c.stillSame; }, c.newRecord);
+    EXPECT_TRUE(fault.has_value()) << c.what;
+    EXPECT_EQ(readFile("data.dat"), before) << c.what;
+  }
+  EXPECT_FALSE(fs::exists("missing.dat"));
+
+  writeFile("data.dat", before);
+  std::string seen;
+  const auto keepSeen = [&](std::string_view now) {
+    seen = now;
+    return true;
+  };
+  EXPECT_EQ(rewriteRecord("DATA.DAT", 4, 2, keepSeen, "wxyz"), std::nullopt);
+  EXPECT_EQ(seen, "bbbb");
+  EXPECT_EQ(readFile("data.dat"), "aaaawxyzcc");
+}
+
+}  // namespace
+}  // namespace vorna::testing
