@@ -22,7 +22,6 @@ const std::string kHardcopyFooter = "World Vorna " + kVersion + " hardcopy";
 const std::string kQuestion = "(A)lphabetized or (R)anked by population?";
 const std::string kDelayNote = "       (expect some delay while large countries are put into rank order)  ";
 const std::string kRankingNote = "putting data in rank order by population...";
-const std::string kBigJobNote = "Big job!.  Go take out the garbage.  I'll beep you when I'm ready.";
 const std::string kNoCities = "No cities listed under ";
 const std::string kCitiesListed = "cities listed";
 const std::string kCityListed = "city listed";
@@ -139,11 +138,6 @@ void listCountryCities(Session& session, const std::string& countryName) {
   if (ranked) {
     screen.setColour(3);
     if (*m > 51) screen.printAt(3, 19, kRankingNote, true);
-    if (*m > 301) {
-      screen.lineEnd();
-      screen.advanceToColumn(7);
-      screen.printText(kBigJobNote, true);
-    }
     screen.setColour(15);
     rankByPopulation(cities.names, cities.populations, *m);
     screen.beep(900, 3);

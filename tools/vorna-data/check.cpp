@@ -20,6 +20,7 @@
 #include "data_error.h"
 #include "geography/feature_files.h"
 #include "geography/feature_records.h"
+#include "geography/world_map.h"
 #include "record_files.h"
 #include "records/fields.h"
 #include "records/record_file.h"
@@ -51,6 +52,7 @@ class Checker {
     for (int n = 1; n <= kCityFileCount; ++n) checkCityFile(n);
     checkCityGroupsOfCountries();
     checkFeatures();
+    checkWorldMap();
     return std::move(findings_);
   }
 
@@ -333,6 +335,28 @@ class Checker {
     });
     checkFeatureFile<CraterRecord>(FeatureKind::Craters, "", nullptr);
     checkFeatureFile<CaveRecord>(FeatureKind::Caves, "", nullptr);
+  }
+
+  // Every cell on the map, once, and every country number a record of the country file.
+  void checkWorldMap() {
+    const auto file = load(kWorldMapFile, WorldMapCellRecord::kLength);
+    if (!file) return;
+    std::map<std::pair<int, int>, std::size_t> recordOf;
+    for (std::size_t i = 1; i <= file->count(); ++i) {
+      const auto cell = WorldMapCellRecord::decode(file->record(i));
+      const std::string where = "cell " + std::to_string(cell.row) + ", " + std::to_string(cell.column);
+      if (!onMap(cell.row, cell.column)) {
+        add(kWorldMapFile, i, where + " is off the map");
+        continue;
+      }
+      if (auto [it, fresh] = recordOf.emplace(std::pair{cell.row, cell.column}, i); !fresh)
+        add(kWorldMapFile, i, where + " repeats record " + std::to_string(it->second) + "'s");
+      if (haveCountries_ &&
+          (cell.countryNumber < 1 || static_cast<std::size_t>(cell.countryNumber) > countries_.size()))
+        add(kWorldMapFile, i,
+            where + ": country number " + std::to_string(cell.countryNumber) + " is no record of " +
+                std::string(kCountryFile) + " (" + std::to_string(countries_.size()) + " records)");
+    }
   }
 
   fs::path dir_;

@@ -9,6 +9,7 @@
 #include "countries/subdivision_record.h"
 #include "data_error.h"
 #include "geography/feature_records.h"
+#include "geography/world_map.h"
 #include "records/fields.h"
 
 namespace vorna::data {
@@ -242,6 +243,34 @@ std::vector<Table> makeRecordTables() {
                  const auto r = CaveRecord::decode(b);
                  out.text("text", r.text);
                  writeCountries(out, r.countries);
+               }});
+
+  // One land cell a row; the country is stored as its record number.
+  t.push_back({"worldmap.csv",
+               std::string(kWorldMapFile),
+               WorldMapCellRecord::kLength,
+               {{"row", I16}, {"column", I16}, {"country", T, CountryRecord::kNameWidth}},
+               [](const RowReader& in, const CountryNames& countries) {
+                 WorldMapCellRecord r;
+                 r.row = in.int16("row");
+                 r.column = in.int16("column");
+                 if (!onMap(r.row, r.column))
+                   in.fail("row", "cell " + std::to_string(r.row) + ", " + std::to_string(r.column) +
+                                      " is off the map (rows 1 to " + std::to_string(kMapRows) + ", columns 1 to " +
+                                      std::to_string(kMapColumns) + ")");
+                 const auto number = countries.find(in.text("country"));
+                 if (!number) in.fail("country", inQuotes(in.raw("country")) + " is no name of countries.csv");
+                 r.countryNumber = static_cast<std::int16_t>(*number);
+                 return r.encode();
+               },
+               [](std::string_view b, RowWriter& out, const CountryNames& countries) {
+                 const auto r = WorldMapCellRecord::decode(b);
+                 if (r.countryNumber < 1 || static_cast<std::size_t>(r.countryNumber) > countries.names.size())
+                   throw DataError("country number " + std::to_string(r.countryNumber) + " is no record of " +
+                                   std::string(kCountryFile));
+                 out.number("row", r.row);
+                 out.number("column", r.column);
+                 out.text("country", countries.names[static_cast<std::size_t>(r.countryNumber) - 1]);
                }});
   return t;
 }

@@ -1,0 +1,105 @@
+// Timings of Physical World's heaviest screens on the shipped data: ranking a kind
+// within a continent and drawing the map, each beside the bare read of its files.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/screen.h"
+#include "countries/country_file.h"
+#include "geography/feature_files.h"
+#include "geography/world_map.h"
+#include "physical/world_features.h"
+#include "physical/world_map_screen.h"
+
+namespace fs = std::filesystem;
+using namespace vorna;
+
+namespace {
+
+// A terminal that shows nothing, so only the drawing into the grid is timed.
+class NoTerminal : public Terminal {
+ public:
+  void present(const Page&, int, int, int) override {}
+  Key readKey() override { return Key{}; }
+  void tone(int, int) override {}
+};
+
+// The floor: the files read whole with stdio, nothing decoded.
+void bareRead(benchmark::State& state, std::vector<std::string> names) {
+  std::vector<char> buffer(1 << 20);
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (const auto& name : names) {
+      std::FILE* f = std::fopen(findDataFile(name).c_str(), "rb");
+      if (!f) continue;
+      total += std::fread(buffer.data(), 1, buffer.size(), f);
+      std::fclose(f);
+    }
+    benchmark::DoNotOptimize(total);
+  }
+}
+
+// What the ranking screen does before it draws: the country file, the kind's file,
+// the ranking with the continents, and the continent's selection.
+void rankByContinent(benchmark::State& state, FeatureKind kind, int continent) {
+  std::size_t shown = 0;
+  for (auto _ : state) {
+    const CountryTable countries = readCountryTable();
+    const std::vector<Feature> features = rankFeatures(kind, openFeatureFile(kind), countries);
+    const auto selection = onContinentOnly(features, continent);
+    shown = selection.size();
+    benchmark::DoNotOptimize(selection.data());
+  }
+  state.counters["shown"] = static_cast<double>(shown);
+}
+
+// The map screen's work: the country file, the map file and the drawing, one
+// country highlighted.
+void drawMap(benchmark::State& state) {
+  NoTerminal terminal;
+  Screen screen(terminal);
+  for (auto _ : state) {
+    const std::vector<CountryRecord> countries = readCountryFile();
+    const WorldMap map = readWorldMap();
+    drawWorldMap(screen, map, {findCountry(countries, "France").value_or(0)});
+    benchmark::DoNotOptimize(screen.page().data());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  // The screens read the working directory; a folder given after the flags takes the
+  // place of the build's data.
+  const fs::path data = argc > 1 ? fs::path(argv[1]) : fs::path(VORNA_DATA_DIR);
+  std::error_code ec;
+  fs::current_path(data, ec);
+  if (ec || !fs::exists(findDataFile(kWorldMapFile))) {
+    std::fprintf(stderr, "physical_bench: no packed data in %s\n", data.c_str());
+    return 1;
+  }
+  benchmark::AddCustomContext("data", data.string());
+  const std::string country(kCountryFile);
+  benchmark::RegisterBenchmark("BareRead/mountains+countries", [&](benchmark::State& s) {
+    bareRead(s, {std::string(featureFile(FeatureKind::Mountains).name), country});
+  })->Unit(benchmark::kMicrosecond);
+  for (int k = 0; k < kFeatureKindCount; ++k) {
+    const auto kind = static_cast<FeatureKind>(k);
+    benchmark::RegisterBenchmark(("RankInAsia/" + kindText(kind).plural).c_str(), [kind](benchmark::State& s) {
+      rankByContinent(s, kind, 4);
+    })->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::RegisterBenchmark("BareRead/worldmap+countries", [&](benchmark::State& s) {
+    bareRead(s, {std::string(kWorldMapFile), country});
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("DrawWorldMap", drawMap)->Unit(benchmark::kMicrosecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

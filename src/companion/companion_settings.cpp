@@ -1,0 +1,24 @@
+// The companions' sections of vorna.ini.
+#include "companion/companion_settings.h"
+
+namespace vorna {
+
+CompanionSettings readCompanionSettings(const IniFile& file) {
+  CompanionSettings s;
+  s.notices = file.notices;
+  // The file is the whole family's: World Vorna's own keys are no fault here.
+  std::vector<SettingKey> known = kPrinterKeys;
+  known.insert(known.end(), {{"companions", "physical_world"}, {"companions", "trivia"}, {"companions", "world"}});
+  for (std::string& n : unknownSettings(file, {"", "printer", "companions"}, known)) s.notices.push_back(std::move(n));
+  s.printer = readPrinterSettings(file, s.notices);
+  const std::string world = file.get("companions", "world").value_or(s.worldProgram);
+  if (world.empty())
+    s.notices.push_back(file.name + ": [companions] world is empty; " + s.worldProgram + " used");
+  else
+    s.worldProgram = world;
+  return s;
+}
+
+CompanionSettings loadCompanionSettings(const std::string& path) { return readCompanionSettings(loadIniFile(path)); }
+
+}  // namespace vorna

@@ -1,0 +1,136 @@
+// The records of the continents screen and its printout.
+#include "physical/continent_records.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/paginator.h"
+#include "console/picture.h"
+#include "console/screen_routines.h"
+#include "geography/feature_files.h"
+#include "physical/print_offer.h"
+
+namespace vorna {
+namespace {
+
+// Three bands of kinds, each a row of heads and a row a continent; a column is 22
+// wide from column 15.
+constexpr std::array<std::array<int, 3>, 3> kBands = {{{0, 2, 1}, {3, 5, 4}, {6, 7, -1}}};
+constexpr int kBandRows = 1 + static_cast<int>(kRecordContinents.size());
+constexpr int kColumnWidth = 22, kFirstColumn = 15;
+
+std::string trimLeft(const std::string& text) {
+  const std::size_t at = text.find_first_not_of(' ');
+  return at == std::string::npos ? std::string() : text.substr(at);
+}
+
+// "Everest  8,849 m" in 21 columns: the name cut to leave room for the figure.
+std::string entry(FeatureKind kind, const Feature& f) {
+  const std::string figure = f.known ? trimLeft(formatPicture(kindText(kind).metric, f.metric)) : "";
+  const std::size_t width = kColumnWidth - 1;
+  std::string name = f.name.substr(0, width > figure.size() + 1 ? width - figure.size() - 1 : 0);
+  name.resize(width > figure.size() ? width - figure.size() : 0, ' ');
+  return (name + figure).substr(0, width);
+}
+
+// 66 lines a page; every line counts, the continents run on across the break.
+constexpr PaperLayout kPaper{.pageLines = 60, .gapLines = 6, .footerLines = 3, .fillTo = 66};
+
+void printRecords(Session& session, const ContinentRecords& records) {
+  Printer& p = session.printer;
+  PaperPages pages(p, kPaper);
+  p.beginList();
+  pages.nextRow();
+  p.advanceToColumn(28);
+  p.printText("Records of the continents", true);
+  for (std::size_t c = 0; c < kRecordContinents.size(); ++c) {
+    pages.nextRow();
+    p.endLine();
+    pages.nextRow();
+    p.printText(continentLabel(kRecordContinents[c]), true);
+    for (int k = 0; k < kFeatureKindCount; ++k) {
+      const auto kind = static_cast<FeatureKind>(k);
+      pages.nextRow();
+      p.advanceToColumn(3);
+      p.printText(kindText(kind).record);
+      p.advanceToColumn(22);
+      const auto& at = records.holder[c][static_cast<std::size_t>(k)];
+      if (!at) {
+        p.printText("none listed", true);
+        continue;
+      }
+      const Feature& f = records.features[static_cast<std::size_t>(k)][*at];
+      const std::string figure = figureText(kind, f);
+      const int figureColumn = std::max(50, 81 - static_cast<int>(figure.size()));
+      p.printText(f.name.substr(0, static_cast<std::size_t>(figureColumn - 23)));
+      p.advanceToColumn(figureColumn);
+      p.printText(figure, true);
+    }
+  }
+  p.emptyLines(2);
+  p.advanceToColumn(81 - static_cast<int>(kPhysicalFooter.size()));
+  p.printText(kPhysicalFooter, true);
+  pages.finish();
+  finishPrintout(session.screen, p);
+}
+
+}  // namespace
+
+ContinentRecords findContinentRecords() {
+  ContinentRecords r;
+  const CountryTable countries = readCountryTable();
+  for (int k = 0; k < kFeatureKindCount; ++k) {
+    const auto kind = static_cast<FeatureKind>(k);
+    auto& features = r.features[static_cast<std::size_t>(k)];
+    features = rankFeatures(kind, openFeatureFile(kind), countries);
+    for (std::size_t c = 0; c < kRecordContinents.size(); ++c)
+      for (std::size_t i = 0; i < features.size(); ++i)
+        if (onContinent(features[i].continents, kRecordContinents[c])) {
+          r.holder[c][static_cast<std::size_t>(k)] = i;
+          break;
+        }
+  }
+  return r;
+}
+
+void showContinentRecords(Session& session) {
+  Screen& screen = session.screen;
+  const ContinentRecords records = findContinentRecords();
+  for (;;) {
+    screen.setViewport(1, 25);
+    screen.setColour(15, 1, 1);
+    screen.clearViewport();
+    screen.setColour(14, 1);
+    screen.printAt(1, 28, "Records of the continents");
+    for (std::size_t b = 0; b < kBands.size(); ++b) {
+      const int headRow = 2 + static_cast<int>(b) * kBandRows;
+      for (std::size_t col = 0; col < 3; ++col) {
+        const int k = kBands[b][col];
+        if (k < 0) continue;
+        const int column = kFirstColumn + static_cast<int>(col) * kColumnWidth;
+        const auto kind = static_cast<FeatureKind>(k);
+        screen.setColour(3, 1);
+        screen.printAt(headRow, column, kindText(kind).record);
+        screen.setColour(15, 1);
+        for (std::size_t c = 0; c < kRecordContinents.size(); ++c) {
+          const auto& at = records.holder[c][static_cast<std::size_t>(k)];
+          if (at)
+            screen.printAt(headRow + 1 + static_cast<int>(c), column,
+                           entry(kind, records.features[static_cast<std::size_t>(k)][*at]));
+        }
+      }
+      screen.setColour(3, 1);
+      for (std::size_t c = 0; c < kRecordContinents.size(); ++c)
+        screen.printAt(headRow + 1 + static_cast<int>(c), 1, continentLabel(kRecordContinents[c]));
+    }
+    // The third band has two kinds, so its third column holds the prompt.
+    screen.setColour(0, 1);
+    screen.placeCursor(25, 60);
+    const auto line = screen.readLineOrEscape("[P]rint  " + kEnterGlyph + " ");
+    if (!line || !isCommand(*line, 'P')) return;
+    askReadyPrinter(screen);
+    printRecords(session, records);
+  }
+}
+
+}  // namespace vorna

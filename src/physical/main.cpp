@@ -1,0 +1,4 @@
+// Physical World: hands off to its menu.
+#include "physical/physical_program.h"
+
+int main() { return vorna::runPhysicalWorld(); }

@@ -1,0 +1,11 @@
+// Physical World's menu run as a companion program.
+#include "physical/physical_program.h"
+
+#include "companion/companion_program.h"
+#include "physical/physical_menu.h"
+
+namespace vorna {
+
+int runPhysicalWorld() { return runCompanion("vorna-physical", runPhysicalMenu); }
+
+}  // namespace vorna

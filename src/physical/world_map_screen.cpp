@@ -1,0 +1,131 @@
+// The world map screen.
+#include "physical/world_map_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/screen_routines.h"
+#include "countries/country_file.h"
+#include "physical/typed_name.h"
+#include "physical/world_features.h"
+#include "records/cp437.h"
+#include "records/fields.h"
+
+namespace vorna {
+namespace {
+
+constexpr unsigned char kUpperHalf = 0xDF, kLowerHalf = 0xDC, kFullBlock = 0xDB;
+
+// What a map cell shows: 0 sea, 1 land, 2 highlighted land.
+int shade(const WorldMap& map, const std::vector<std::size_t>& highlighted, int row, int column) {
+  const std::int16_t country = map.at(row, column);
+  if (country == 0) return 0;
+  return std::find(highlighted.begin(), highlighted.end(), static_cast<std::size_t>(country)) != highlighted.end() ? 2
+                                                                                                                   : 1;
+}
+
+int colourOf(int shade) { return shade == 0 ? kSeaColour : shade == 1 ? kLandColour : kHighlightColour; }
+
+// 1 + the number of countries with a larger figure; 0 when the country's own is no figure.
+std::size_t rankBy(const std::vector<CountryRecord>& all, std::size_t r, float CountryRecord::*field) {
+  const float own = all[r - 1].*field;
+  if (!std::isfinite(own)) return 0;
+  std::size_t rank = 1;
+  for (const auto& c : all)
+    if (std::isfinite(c.*field) && c.*field > own) ++rank;
+  return rank;
+}
+
+std::string rankText(std::size_t rank) { return rank == 0 ? "unknown" : std::to_string(rank); }
+
+void showCaption(Screen& screen, const std::string& text, int colour) {
+  screen.setColour(colour, 1);
+  std::string line = text;
+  line.resize(80, ' ');
+  screen.printAt(24, 1, line.substr(0, 79));
+}
+
+}  // namespace
+
+void drawWorldMap(Screen& screen, const WorldMap& map, const std::vector<std::size_t>& highlighted) {
+  for (int text = 1; text <= kMapRows / 2; ++text) {
+    for (int column = 1; column <= kMapColumns; ++column) {
+      const int top = shade(map, highlighted, 2 * text - 1, column);
+      const int bottom = shade(map, highlighted, 2 * text, column);
+      unsigned char glyph = ' ';
+      int fg = 7, bg = kSeaColour;
+      if (top == bottom) {
+        if (top != 0) glyph = kFullBlock, fg = colourOf(top);
+      } else if (top == 0) {
+        glyph = kLowerHalf, fg = colourOf(bottom);
+      } else if (bottom == 0) {
+        glyph = kUpperHalf, fg = colourOf(top);
+      } else {
+        // Land on both halves, one of them highlighted: the highlight is drawn, the
+        // plain land is the background.
+        glyph = top == 2 ? kUpperHalf : kLowerHalf;
+        fg = kHighlightColour;
+        bg = kLandColour;
+      }
+      screen.setColour(fg, bg);
+      screen.printAt(1 + text, 1 + column, std::string(1, static_cast<char>(glyph)));
+    }
+  }
+}
+
+void drawMapFrame(Screen& screen, const std::string& title) {
+  screen.setViewport(1, 25);
+  screen.setColour(7, 1, 1);
+  screen.clearViewport();
+  drawBox(screen, 1, 80, 1, 23);
+  screen.setColour(15, 1);
+  const std::string t = " " + title + " ";
+  screen.printAt(1, std::max(2, 41 - static_cast<int>(t.size()) / 2), t.substr(0, 78));
+}
+
+void showWorldMap(Session& session) {
+  Screen& screen = session.screen;
+  const std::vector<CountryRecord> countries = readCountryFile();
+  const WorldMap map = readWorldMap();
+  std::vector<std::size_t> highlighted;
+  std::string caption = "Type a country's name to find it on the map.";
+  int captionColour = 3;
+  bool notOnMap = false;
+  for (;;) {
+    drawMapFrame(screen, "The World");
+    drawWorldMap(screen, map, highlighted);
+    if (notOnMap) {
+      screen.setColour(kHighlightColour, 1);
+      screen.printAt(23, 33, " not on the map ");
+    }
+    showCaption(screen, caption, captionColour);
+    screen.setColour(0, 1);
+    screen.placeCursor(25, 1);
+    const auto typed = screen.readLineOrEscape("Country name (" + kEnterGlyph + " back to the menu): ");
+    if (!typed || typed->empty()) return;
+    const std::string& line = *typed;
+    highlighted.clear();
+    notOnMap = false;
+    std::size_t found = 0;
+    for (std::size_t r = 1; r <= countries.size() && found == 0; ++r)
+      if (typedNameMatches(trimRight(countries[r - 1].name), line)) found = r;
+    if (found == 0) {
+      caption = "No country of that name: " + line;
+      captionColour = 12;
+      continue;
+    }
+    highlighted.push_back(found);
+    const CountryRecord& c = countries[found - 1];
+    const auto continent = continentName(c.continent);
+    const bool onTheMap =
+        std::find(map.cells.begin(), map.cells.end(), static_cast<std::int16_t>(found)) != map.cells.end();
+    // At most 25 + 2 + 15 + 2 + 35 characters: the row holds the longest.
+    caption = trimRight(c.name) + "  " + (continent ? *continent : std::string("(no continent)")) + "  area rank " +
+              rankText(rankBy(countries, found, &CountryRecord::area)) + "  population rank " +
+              rankText(rankBy(countries, found, &CountryRecord::population));
+    notOnMap = !onTheMap;
+    captionColour = kHighlightColour;
+  }
+}
+
+}  // namespace vorna

@@ -1,0 +1,63 @@
+// The records of the continents: each continent's first feature of every kind, on
+// one screen and on paper.
+#include <gtest/gtest.h>
+
+#include "physical/continent_records.h"
+#include "physical/print_offer.h"
+#include "physical_fixture.h"
+
+namespace vorna::testing {
+namespace {
+
+class ContinentRecordsTest : public SessionTest {
+ protected:
+  void SetUp() override { writePhysicalWorld(); }
+};
+
+TEST_F(ContinentRecordsTest, EachContinentShowsTheFirstOfEveryKindThatLiesOnIt) {
+  type({""});
+  run([&] { showContinentRecords(session_); });
+  const auto& s = atRead(0);
+  EXPECT_EQ(row(s, 1, 28, 25), "Records of the continents");
+  EXPECT_EQ(row(s, 2, 15, 66), "Highest mountain      Longest river         Largest lake          ");
+  // Rows 3 to 9: North America, South America, Europe, Asia, Africa, Australia, Oceania.
+  EXPECT_EQ(row(s, 3), "North America Denali        6,190 m Mississippi  3,766 km                       ");
+  EXPECT_EQ(row(s, 4), "South America                                                                   ");
+  EXPECT_EQ(row(s, 5), "Europe        Khan Tengri   6,995 m Loire        1,020 km Caspian S 370,368 km² ");
+  EXPECT_EQ(row(s, 6, 1, 36), "Asia          Mount Everest 8,849 m ");
+  EXPECT_EQ(row(s, 7, 59, 22), "Lake Chad   1,351 km² ");
+  EXPECT_EQ(row(s, 10, 15, 66), "Largest island        Highest waterfall     Highest city          ");
+  EXPECT_EQ(row(s, 11, 37, 22), "Niagara Falls    51 m ");
+  EXPECT_EQ(row(s, 13, 15, 22), "Corsica     8,682 km² ");
+  EXPECT_EQ(row(s, 14, 59, 22), "Namche Bazaar 3,440 m ");
+  EXPECT_EQ(row(s, 18, 15, 44), "Largest crater        Longest cave          ");
+  // Chicxulub lies in Mexico, which has no country row: no continent takes it.
+  EXPECT_EQ(row(s, 19, 15, 44), "                      Mammoth Cave S 686 km ");
+  EXPECT_EQ(row(s, 21, 15, 22), "Rochechouart    23 km ");
+  EXPECT_EQ(row(s, 23, 15, 22), "Henbury (13)     0 km ");
+  EXPECT_EQ(row(s, 25, 1, 13), "Oceania      ");
+  EXPECT_EQ(row(s, 25, 60, 10), "[P]rint  <");
+  EXPECT_EQ(cellAt(s, 3, 1).fg, 3);
+  EXPECT_EQ(cellAt(s, 3, 15).fg, 15);
+}
+
+TEST_F(ContinentRecordsTest, PPrintsEveryRecordInBothUnits) {
+  type({"P", "", ""});
+  run([&] { showContinentRecords(session_); });
+  ASSERT_EQ(terminal_.reads.size(), 3u);
+  const auto& p = printed();
+  // Two pages of 66 lines: the break after the 60th.
+  ASSERT_EQ(p.size(), 132u);
+  EXPECT_EQ(p[0], std::string(27, ' ') + "Records of the continents");
+  EXPECT_EQ(p[1], "");
+  EXPECT_EQ(p[2], "North America");
+  EXPECT_EQ(p[3], "  Highest mountain   Denali                                 20,310 ft    6,190 m");
+  EXPECT_EQ(p[4], "  Largest lake       none listed");
+  EXPECT_EQ(p[24], "  Largest lake       Caspian Sea                        143,000 mi²  370,368 km²");
+  EXPECT_EQ(p[60], "");
+  EXPECT_EQ(p[65], "");
+  EXPECT_EQ(p[79], std::string(80 - kPhysicalFooter.size(), ' ') + kPhysicalFooter);
+}
+
+}  // namespace
+}  // namespace vorna::testing
