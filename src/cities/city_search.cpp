@@ -33,7 +33,7 @@ const std::string kSearchAgain = "                   Search for another city  (y
 const PrinterPrompt kPrinterPrompt{0, 0, "                          Ready Printer and  "_cp437 + kEnterGlyph + "   ",
                                    "                             now printing list          ", true};
 const std::string kPrintedHeading = "List of Cities with population at least ";
-const std::string kPopulationPicture = "##,###_,000";
+const std::string kPopulationPicture = "##,###,###";
 // Shown under the end of a look-for search that found nothing.
 const std::string kNotLocated = " not located.";
 const std::string kHints[] = {
@@ -58,7 +58,7 @@ void hitRow(Out& out, const CityEntry& city) {
   out.advanceToColumn(33);
   out.printText(city.country);
   out.advanceToColumn(63);
-  out.printPicture(kPopulationPicture, city.population(), true);
+  out.printPicture(kPopulationPicture, shownPopulation(city.population()), true);
 }
 
 void showResultHeading(Screen& screen, const std::string& entry) {
@@ -91,7 +91,7 @@ template <typename Out>
 void countLine(Out& out, long listed, float threshold) {
   out.advanceToColumn(15);
   out.printText(" " + formatCount(static_cast<double>(listed)) + (listed == 1 ? kCountLineOfOne : kCountLine));
-  out.printPicture(kPopulationPicture, threshold, true);
+  out.printPicture(kPopulationPicture, roundedTo(static_cast<double>(threshold) * 1000.0, 0), true);
 }
 
 void showEndOfList(Screen& screen) {
@@ -108,7 +108,7 @@ void printPopulationList(Session& session, const CityQuery& query) {
   printer.beginList();
   printer.advanceToColumn(15);
   printer.printText(kPrintedHeading);
-  printer.printPicture(kPopulationPicture, query.threshold, true);
+  printer.printPicture(kPopulationPicture, roundedTo(static_cast<double>(query.threshold) * 1000.0, 0), true);
   printer.advanceToColumn(6);
   printer.printText("City ");
   printer.advanceToColumn(33);

@@ -31,7 +31,7 @@ const PrinterPrompt kPrinterPrompt{24, 21, "       Ready printer and "_cp437 + k
                                    "           Now printing                      ", true};
 const std::string kPrinterPageNote = "        "_cp437 + kEnterGlyph + " to continue        ";
 const std::string kBackToMenu = "           "_cp437 + kEnterGlyph + " for menu      ";
-const std::string kPopulationPicture = "##,###_,000";
+const std::string kPopulationPicture = "##,###,###";
 
 constexpr int kRowsPerPage = 22;
 // 57 printed lines, then 9 empty ones: 66 in all.
@@ -63,7 +63,7 @@ void listRow(Out& out, std::size_t number, const std::string& name, float popula
   out.advanceToColumn(8);
   out.printText(name);
   out.advanceToColumn(58);
-  out.printPicture(kPopulationPicture, population, true);
+  out.printPicture(kPopulationPicture, shownPopulation(population), true);
 }
 
 void leave(Screen& screen) {

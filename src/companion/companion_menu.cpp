@@ -44,11 +44,13 @@ void showCompanionMenu(Screen& screen, const CompanionMenu& menu) {
   screen.setColour(1, 3);
 }
 
-double askMenuChoice(Screen& screen) {
+std::string askMenuLine(Screen& screen) {
   screen.setColour(0, 1);
   screen.placeCursor(22, 5);
-  return numericValue(screen.readLine("Enter your choice by number ---> "));
+  return screen.readLine("Enter your choice by number ---> ");
 }
+
+double askMenuChoice(Screen& screen) { return numericValue(askMenuLine(screen)); }
 
 void showMenuNotice(Screen& screen, const std::string& text) {
   screen.setColour(15, 4);

@@ -18,7 +18,8 @@ struct CompanionMenu {
 
 void showCompanionMenu(Screen& screen, const CompanionMenu& menu);
 
-// "Enter your choice by number ---> " on row 22; the numeric value of the line.
+// "Enter your choice by number ---> " on row 22; the line as typed, or its numeric value.
+std::string askMenuLine(Screen& screen);
 double askMenuChoice(Screen& screen);
 
 // A one-line notice on the menu's bottom row (white on red), cut to 79 columns.

@@ -142,4 +142,15 @@ long wholeNumber(double value) {
   return std::lround(value);
 }
 
+double roundedTo(double value, int decimals) {
+  if (!std::isfinite(value)) return value;
+  const double scale = std::pow(10.0, decimals);
+  return std::copysign(std::floor(std::fabs(value) * scale + 0.5) / scale, value);
+}
+
+double shownPopulation(double thousands) {
+  if (std::fabs(thousands) < 1.0) return roundedTo(thousands * 1000.0, 0);
+  return roundedTo(thousands, 0) * 1000.0;
+}
+
 }  // namespace vorna

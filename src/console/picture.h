@@ -24,4 +24,12 @@ double numericValue(std::string_view line);
 // A real to the nearest whole number, halves away from zero (26.5 → 27).
 long wholeNumber(double value);
 
+// The value to `decimals` places, halves away from zero, as a picture shows it.
+double roundedTo(double value, int decimals);
+
+// The people shown for a figure kept in thousands: whole thousands, or the number of
+// people when there are fewer than 1,000 (9.6 → 10,000; 0.05 → 50), since "0,000"
+// would say nothing.
+double shownPopulation(double thousands);
+
 }  // namespace vorna

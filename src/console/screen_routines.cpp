@@ -150,9 +150,9 @@ void showRow25Notice(Screen& screen, std::string text) {
   screen.readLine("");
 }
 
-void finishPrintout(Screen& screen, Printer& printer) {
+bool finishPrintout(Screen& screen, Printer& printer) {
   const auto fault = printer.endList();
-  if (!fault) return;
+  if (!fault) return true;
   const int fg = screen.foreground(), bg = screen.background();
   const int top = screen.viewportTop(), bottom = screen.viewportBottom();
   const int row = screen.cursorRow(), column = screen.cursorColumn();
@@ -164,6 +164,7 @@ void finishPrintout(Screen& screen, Printer& printer) {
   screen.setColour(fg, bg);
   screen.setViewport(top, bottom);
   screen.placeCursor(row, column);
+  return false;
 }
 
 bool isCommand(const std::string& line, char letter) {

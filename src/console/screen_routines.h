@@ -42,7 +42,8 @@ void showRow25Notice(Screen& screen, std::string text);
 
 // Ends a printout. When the printer failed, names the fault on row 25 and waits for
 // Enter, so the user knows the paper is incomplete; the screen underneath is kept.
-void finishPrintout(Screen& screen, Printer& printer);
+// True when the printout went whole.
+bool finishPrintout(Screen& screen, Printer& printer);
 
 // True when the line is exactly the letter, in upper or lower case.
 bool isCommand(const std::string& line, char letter);

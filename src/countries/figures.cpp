@@ -5,18 +5,6 @@
 
 namespace vorna {
 
-double roundedTo(double value, int decimals) {
-  if (!std::isfinite(value)) return value;
-  const double scale = std::pow(10.0, decimals);
-  return std::copysign(std::floor(std::fabs(value) * scale + 0.5) / scale, value);
-}
-
-double shownPopulation(double thousands) {
-  // Below a thousand people "0,000" would say nothing; the people are counted instead.
-  if (std::fabs(thousands) < 1.0) return roundedTo(thousands * 1000.0, 0);
-  return roundedTo(thousands, 0) * 1000.0;
-}
-
 CountryFigures countryFigures(const CountryRecord& country) {
   CountryFigures f;
   f.population = shownPopulation(country.population);

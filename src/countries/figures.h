@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "console/picture.h"
 #include "countries/country_record.h"
 
 namespace vorna {
@@ -18,11 +19,6 @@ struct CountryFigures {
   // Persons per square mile, from the two figures above; none when the area shown is 0.
   std::optional<double> density;
 };
-
-// The population shown for a figure in thousands (9.6 → 10,000; 0.05 → 50).
-double shownPopulation(double thousands);
-// The value to `decimals` places, halves away from zero, as a picture shows it.
-double roundedTo(double value, int decimals);
 
 CountryFigures countryFigures(const CountryRecord& country);
 

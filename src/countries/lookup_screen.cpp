@@ -17,6 +17,14 @@ const std::string kDidYouMean = "Did you mean (type its number):";
 // The row between the figures and the local spellings, which no profile fills.
 constexpr int kNoteRow = 9;
 
+// The typed name as the not-found line shows it: whole up to 47 characters, whose
+// closing blank just reaches row 15; a longer one ends in "." there, so that it never
+// runs over the second line and the command window below.
+std::string shownEntry(const std::string& typed) {
+  constexpr std::size_t kWidest = 47;
+  return typed.size() <= kWidest ? typed : typed.substr(0, kWidest - 1) + ".";
+}
+
 int centredColumn(std::size_t width) {
   return static_cast<int>(wholeNumber((80.0 - static_cast<double>(width)) / 2.0));
 }
@@ -58,7 +66,7 @@ LookupResult lookUpCountry(Screen& screen, const std::string& typedName, Current
         // user looking for a spelling mistake; say what is really wrong instead.
         screen.printAt(14, 8, kNoCountryFile, true);
       } else {
-        screen.printAt(14, 8, kSorry + typedName + " ", true);
+        screen.printAt(14, 8, kSorry + shownEntry(typedName) + " ", true);
         screen.printAt(15, 8, kPleaseCheck, true);
         // The country commands are not offered here, so their rows hold the suggestions.
         if (!found.suggestions.empty()) {

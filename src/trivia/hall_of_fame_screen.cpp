@@ -47,7 +47,7 @@ void showTable(Screen& screen, const HallOfFame& hall, Category category, Level 
   }
 }
 
-void printHallOfFame(Session& session, const HallOfFame& hall) {
+bool printHallOfFame(Session& session, const HallOfFame& hall) {
   Printer& printer = session.printer;
   printer.beginList();
   printer.advanceToColumn(25);
@@ -63,22 +63,29 @@ void printHallOfFame(Session& session, const HallOfFame& hall) {
         printer.printText(entryLine(static_cast<int>(i) + 1, table[i]), true);
       printer.endLine();
     }
-  finishPrintout(session.screen, printer);
+  return finishPrintout(session.screen, printer);
 }
 
 }  // namespace
 
-void showHallOfFame(Session& session, const TriviaState& state) {
+void showHallOfFame(Session& session, Level level) {
   Screen& screen = session.screen;
   const HallOfFame hall = readHallOfFame();
+  bool printed = false;
   for (int c = 0; c < kCategoryCount;) {
-    showTable(screen, hall, static_cast<Category>(c), state.level);
+    showTable(screen, hall, static_cast<Category>(c), level);
+    // The printout goes without a question, so the table after it says it went.
+    if (printed) {
+      screen.setColour(15, 1);
+      screen.printAt(23, 3, "Every table of the hall of fame was printed.");
+      printed = false;
+    }
     screen.setColour(0, 1);
     screen.placeCursor(25, 12);
     const std::string line = screen.readLine("  " + kEnterGlyph + "  next table    P prints them all    E ends ");
     if (isCommand(line, 'E') || line == "\x1B") return;
     if (isCommand(line, 'P')) {
-      printHallOfFame(session, hall);
+      printed = printHallOfFame(session, hall);
       continue;
     }
     ++c;

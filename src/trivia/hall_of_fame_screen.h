@@ -2,10 +2,11 @@
 #pragma once
 
 #include "console/session.h"
-#include "trivia/trivia_state.h"
+#include "trivia/questions.h"
 
 namespace vorna {
 
-void showHallOfFame(Session& session, const TriviaState& state);
+// A table a page, from the level given.
+void showHallOfFame(Session& session, Level level);
 
 }  // namespace vorna

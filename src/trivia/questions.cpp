@@ -22,6 +22,25 @@ constexpr double kSameOrder = 4.0, kClearLead = 1.02;
 constexpr double kKmPerMile = 1.609344, kKmPerFoot = 0.0003048, kSqKmPerSqMile = 2.589988110336;
 // Attempts at a fresh question before a category counts as used up.
 constexpr int kAttempts = 60;
+// At the well-known level the world's very highest peaks are asked beside the
+// countries' own highest points.
+constexpr int kWellKnownPeaks = 10;
+
+// A country's name as it reads inside a sentence: "the United Kingdom", "the Bahamas".
+std::string inSentence(const std::string& name) {
+  static const char* const kPlural[] = {"Bahamas",     "Comoros",     "Gambia",    "Maldives",
+                                        "Netherlands", "Philippines", "Seychelles"};
+  const auto endsWith = [&](std::string_view tail) {
+    return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  bool the = name.starts_with("United ") || name.starts_with("Isle of ") || endsWith("Islands") || endsWith("Republic");
+  for (const char* p : kPlural) the = the || name == p;
+  return the ? "the " + name : name;
+}
+
+// Australia is a continent of its own here and a part of Oceania by the other usual
+// grouping: the two are never offered side by side.
+bool sameLandmass(int a, int b) { return a == b || (a == 6 && b == 8) || (a == 8 && b == 6); }
 
 // std::mt19937's sequence is fixed by the standard; the distributions are not, so
 // the bounded draw is our own and a round replays alike on every build.
@@ -106,29 +125,35 @@ class Generator {
 
   const CountryFact& country(std::size_t i) const { return facts_.countries[i]; }
 
+  // One capital, named otherwise than the country: the capital of Singapore or
+  // Monaco is no question, nor a choice.
   static bool hasOneCapital(const CountryFact& c) {
-    return !c.capital.empty() && c.capital.find('/') == std::string::npos;
+    return !c.capital.empty() && c.capital.find('/') == std::string::npos && c.capital != c.name;
   }
 
-  // Three distinct texts of other countries, from the same continent when it has
-  // enough, none equal to `right` nor named by `exclude`.
+  // Three distinct texts of other countries, none equal to `right` nor named by
+  // `exclude`: from the same continent and the round's level first, then the same
+  // continent, then the level, then any.
   std::optional<std::vector<std::string>> wrongCountries(int continent, const std::string& right,
                                                          const std::vector<std::size_t>& exclude,
                                                          const std::function<std::string(const CountryFact&)>& text) {
-    std::vector<std::string> near, far;
+    std::vector<std::string> tiers[4];
     std::set<std::string> seen{right};
     for (std::size_t i = 0; i < facts_.countries.size(); ++i) {
       if (std::find(exclude.begin(), exclude.end(), i) != exclude.end()) continue;
       const std::string t = text(country(i));
       if (t.empty() || !seen.insert(t).second) continue;
-      (country(i).continent == continent ? near : far).push_back(t);
+      const bool atLevel = std::find(pool_.begin(), pool_.end(), i) != pool_.end();
+      tiers[(sameLandmass(country(i).continent, continent) ? 0 : 2) + (atLevel ? 0 : 1)].push_back(t);
     }
-    draw_.shuffle(near);
-    draw_.shuffle(far);
-    near.insert(near.end(), far.begin(), far.end());
-    if (near.size() < kChoiceCount - 1) return std::nullopt;
-    near.resize(kChoiceCount - 1);
-    return near;
+    std::vector<std::string> wrong;
+    for (auto& tier : tiers) {
+      draw_.shuffle(tier);
+      wrong.insert(wrong.end(), tier.begin(), tier.end());
+    }
+    if (wrong.size() < kChoiceCount - 1) return std::nullopt;
+    wrong.resize(kChoiceCount - 1);
+    return wrong;
   }
 
   std::optional<Question> capital() {
@@ -139,10 +164,10 @@ class Generator {
     const auto wrong = wrongCountries(
         c.continent, c.capital, {s}, [](const CountryFact& o) { return hasOneCapital(o) ? o.capital : std::string(); });
     if (!wrong) return std::nullopt;
-    Question q{"What is the capital of " + c.name + "?",
+    Question q{"What is the capital of " + inSentence(c.name) + "?",
                {},
                0,
-               c.capital + " is the capital of " + c.name + ".",
+               c.capital + " is the capital of " + inSentence(c.name) + ".",
                "capital:" + c.name};
     placeChoices(q, draw_, c.capital, *wrong);
     return q;
@@ -151,16 +176,17 @@ class Generator {
   std::optional<Question> continent() {
     if (pool_.empty()) return std::nullopt;
     const CountryFact& c = country(draw_.pick(pool_));
-    if (c.continent == 0 || c.continent == 7) return std::nullopt;
+    // A country named as its continent asks nothing.
+    if (c.continent == 0 || c.continent == 7 || c.name == continentTitle(c.continent)) return std::nullopt;
     std::vector<std::string> others;
     for (int k : {1, 2, 3, 4, 5, 6, 8})
-      if (k != c.continent) others.push_back(continentTitle(k));
+      if (!sameLandmass(k, c.continent)) others.push_back(continentTitle(k));
     draw_.shuffle(others);
     others.resize(kChoiceCount - 1);
-    Question q{"On which continent is " + c.name + "?",
+    Question q{"On which continent is " + inSentence(c.name) + "?",
                {},
                0,
-               c.name + " is in " + continentTitle(c.continent) + ".",
+               inSentence(c.name) + " is in " + continentTitle(c.continent) + ".",
                "continent:" + c.name};
     placeChoices(q, draw_, continentTitle(c.continent), others);
     return q;
@@ -192,13 +218,14 @@ class Generator {
       q = {"Which of these has the most people?",
            {},
            0,
-           top.name + " has the most people of the four: " + grouped(top.population) + ".",
+           inSentence(top.name) +
+               " has the most people of the four: " + grouped(shownPopulation(top.population / 1000.0)) + ".",
            topic};
     } else {
       q = {"Which of these is the largest by area?",
            {},
            0,
-           top.name + " is the largest of the four: " + grouped(top.areaSqMiles) + " sq mi (" +
+           inSentence(top.name) + " is the largest of the four: " + grouped(top.areaSqMiles) + " sq mi (" +
                grouped(top.areaSqMiles * kSqKmPerSqMile) + " km\xFD).",
            topic};
     }
@@ -217,13 +244,30 @@ class Generator {
     std::string text;
     for (std::size_t i = 0; i < countries.size(); ++i) {
       if (i > 0) text += i + 1 == countries.size() ? " and " : ", ";
-      text += country(countries[i]).name;
+      text += inSentence(country(countries[i]).name);
     }
     return text;
   }
 
+  // The whole world's mountains; at the well-known level the highest point of each
+  // of the level's countries and the world's very highest peaks.
+  std::vector<const FeatureFact*> askedMountains() const {
+    if (level_ == Level::WholeWorld) return levelFeatures(facts_.mountains);
+    std::vector<const FeatureFact*> highest(facts_.countries.size(), nullptr);
+    for (const FeatureFact& m : facts_.mountains)
+      for (std::size_t c : m.countries)
+        if (!highest[c] || highest[c]->figure < m.figure) highest[c] = &m;
+    std::vector<const FeatureFact*> out;
+    for (const FeatureFact& m : facts_.mountains) {
+      bool asked = m.worldRank <= kWellKnownPeaks;
+      for (std::size_t c : pool_) asked = asked || highest[c] == &m;
+      if (asked) out.push_back(&m);
+    }
+    return out;
+  }
+
   std::optional<Question> mountain() {
-    const auto features = levelFeatures(facts_.mountains);
+    const auto features = askedMountains();
     if (features.empty()) return std::nullopt;
     const FeatureFact& m = *draw_.pick(features);
     const std::size_t right = draw_.pick(m.countries);
@@ -274,8 +318,8 @@ class Generator {
       q = {"Which of these lakes is the largest?",
            {},
            0,
-           top.name + " is the largest of the four: " + grouped(top.figure) + " sq mi (" +
-               grouped(top.figure * kSqKmPerSqMile) + " km\xFD).",
+           (top.name.ends_with(" Sea") ? "the " : "") + top.name + " is the largest of the four: " +
+               grouped(top.figure) + " sq mi (" + grouped(top.figure * kSqKmPerSqMile) + " km\xFD).",
            topic};
     }
     placeChoices(q, draw_, top.name, wrong);
@@ -289,6 +333,14 @@ class Generator {
       if (level_ == Level::WholeWorld ? c.population >= kSmallestAskedCity : known) cities.push_back(&c);
     }
     if (cities.empty()) return std::nullopt;
+    // The country is drawn first, so that the countries of many large cities do not
+    // answer most of a round.
+    std::vector<std::size_t> homes;
+    for (const CityFact* c : cities) homes.push_back(c->country);
+    std::sort(homes.begin(), homes.end());
+    homes.erase(std::unique(homes.begin(), homes.end()), homes.end());
+    const std::size_t drawn = draw_.pick(homes);
+    std::erase_if(cities, [&](const CityFact* c) { return c->country != drawn; });
     const CityFact& c = *draw_.pick(cities);
     const CountryFact& home = country(c.country);
     const auto wrong =
@@ -297,7 +349,8 @@ class Generator {
     Question q{"In which country is the city " + c.name + "?",
                {},
                0,
-               c.name + " is in " + home.name + " (population " + grouped(c.population) + ").",
+               c.name + " is in " + inSentence(home.name) + " (population " +
+                   grouped(shownPopulation(c.population / 1000.0)) + ").",
                "city:" + c.name};
     placeChoices(q, draw_, home.name, *wrong);
     return q;

@@ -1,65 +1,34 @@
 // The trivia program's menu and its loop.
-#include <cstdlib>
+#include "trivia/trivia_menu.h"
+
 #include <random>
 #include <string>
 
-#include "console/launch.h"
+#include "companion/companion_menu.h"
 #include "console/picture.h"
-#include "console/screen_routines.h"
 #include "trivia/hall_of_fame_screen.h"
-#include "trivia/trivia_menu.h"
 #include "trivia/trivia_round.h"
 
 namespace vorna {
 namespace {
 
-// The eight categories in the left column, the rest in the right one.
-struct MenuItem {
-  int row, column;
-  const char* text;
-};
-constexpr MenuItem kItems[] = {
-    {7, 8, " 1. Capitals"},      {8, 8, " 2. Continents"},      {9, 8, " 3. Population"},
-    {10, 8, " 4. Area"},         {11, 8, " 5. Highest points"}, {12, 8, " 6. Rivers and lakes"},
-    {13, 8, " 7. Cities"},       {14, 8, " 8. Mixed"},          {7, 42, " 9. Today's round"},
-    {9, 42, "10. Hall of fame"}, {11, 42, "11. Level: "},       {13, 42, "12. Return to World Vorna"},
-    {14, 42, "13. Quit"},
-};
+// Items 1 to 8 are the categories in Category order.
+constexpr int kTodayItem = 9, kHallItem = 10, kLevelItem = 11, kReturnItem = 12, kQuitItem = 13;
 
-void showTriviaMenu(Screen& screen, const TriviaState& state) {
-  screen.setViewport(1, 25);
-  screen.setColour(15, 1, 1);
-  screen.clearViewport();
-  screen.setColour(3, 1);
-  drawBox(screen, 2, 78, 2, 23);
-  drawBox(screen, 27, 53, 2, 4);
-  screen.setColour(14, 1);
-  screen.printAt(3, 28, "       Vorna Trivia      ");
-  screen.setColour(11, 1);
-  screen.printAt(5, 8, "Ten questions a round:");
-  screen.printAt(5, 42, "Also:");
-  screen.setColour(15, 1);
-  for (const auto& item : kItems) screen.printAt(item.row, item.column, item.text);
-  screen.printAt(7, 60, "(" + std::to_string(state.today) + ")");
-  screen.setColour(14, 1);
-  screen.printAt(11, 53, levelTitle(state.level));
-  screen.setColour(7, 1);
-  screen.printAt(17, 8, "11 switches between the best-known countries and features and");
-  screen.printAt(18, 8, "the whole world. Each round has a number: type R and the number");
-  screen.printAt(19, 8, "to play that round again (for example R 48213).");
-}
-
-// A one-line notice on the bottom row, under everything else.
-void showNotice(Screen& screen, const std::string& text) {
-  screen.setColour(15, 4);
-  std::string line = " " + text + " ";
-  if (line.size() > 79) line.resize(79);
-  screen.printAt(25, 1, line);
+CompanionMenu triviaMenu(const TriviaState& state) {
+  CompanionMenu menu{"Vorna Trivia Menu", {}};
+  for (int c = 0; c < kCategoryCount; ++c) menu.items.push_back(categoryTitle(static_cast<Category>(c)));
+  menu.items.push_back("Today's round (" + std::to_string(state.today) + ")");
+  menu.items.push_back("Hall of fame");
+  menu.items.push_back(std::string("Level: ") + levelTitle(state.level));
+  menu.items.push_back(kReturnToWorldItem);
+  menu.items.push_back("Quit");
+  return menu;
 }
 
 // "R 48213", "r48213": the round number typed after an R; none for any other line.
 std::optional<long> replayNumber(const std::string& line) {
-  std::size_t i = line.find_first_not_of(' ');
+  const std::size_t i = line.find_first_not_of(' ');
   if (i == std::string::npos || (line[i] != 'R' && line[i] != 'r')) return std::nullopt;
   const std::string rest = line.substr(i + 1);
   const std::size_t start = rest.find_first_not_of(' ');
@@ -76,43 +45,43 @@ std::optional<long> replayNumber(const std::string& line) {
 
 }  // namespace
 
-TriviaExit runTriviaMenu(Session& session, TriviaState& state) {
+CompanionExit runTriviaMenu(Session& session, const CompanionSettings& settings, TriviaState& state) {
   Screen& screen = session.screen;
   screen.setTextMode();
   std::random_device entropy;
   std::string notice;
-  for (const auto& n : state.notices) notice += (notice.empty() ? "" : "; ") + n;
+  for (const auto& n : settings.notices) notice += (notice.empty() ? "" : "; ") + n;
   for (;;) {
-    showTriviaMenu(screen, state);
-    if (!notice.empty()) showNotice(screen, notice);
+    showCompanionMenu(screen, triviaMenu(state));
+    screen.setColour(7, 1);
+    screen.printAt(20, 5, "Every round has a number: R and the number plays it again (R 48213).");
+    if (!notice.empty()) showMenuNotice(screen, notice);
     notice.clear();
-    screen.setColour(15, 1);
-    screen.placeCursor(21, 8);
-    const std::string line = screen.readLine("Enter your choice by number ---> ");
+    const std::string line = askMenuLine(screen);
     if (const auto replay = replayNumber(line)) {
       if (roundKindOf(*replay))
-        playRound(session, *replay, state);
+        playRound(session, *replay);
       else
-        notice = "There is no round " + line.substr(line.find_first_of("0123456789")) +
-                 ": a round number runs from 1 to 9,999,999, or is a day (20261221).";
+        notice = "No round " + line.substr(line.find_first_of("0123456789"), 10) +
+                 ": a round runs from 1 to 9,999,999 or is a day (" + std::to_string(state.today) + ").";
       continue;
     }
     const double choice = numericValue(line);
     if (choice >= 1 && choice <= kCategoryCount && choice == static_cast<int>(choice)) {
       const auto category = static_cast<Category>(static_cast<int>(choice) - 1);
-      playRound(session, roundNumberFor(category, state.level, entropy()), state);
-    } else if (choice == 9) {
-      playRound(session, state.today, state);
-    } else if (choice == 10) {
-      showHallOfFame(session, state);
-    } else if (choice == 11) {
+      playRound(session, roundNumberFor(category, state.level, entropy()));
+    } else if (choice == kTodayItem) {
+      playRound(session, state.today);
+    } else if (choice == kHallItem) {
+      showHallOfFame(session, state.level);
+    } else if (choice == kLevelItem) {
       state.level = state.level == Level::WellKnown ? Level::WholeWorld : Level::WellKnown;
-    } else if (choice == 12) {
-      const std::string path = findProgram(state.worldProgram);
-      if (!path.empty()) return TriviaExit{TriviaExit::Kind::ReturnToWorld, path};
-      notice = "World Vorna (" + state.worldProgram + ") cannot be started: not found.";
-    } else if (choice == 13) {
-      return TriviaExit{};
+    } else if (choice == kReturnItem) {
+      if (auto exit = returnToWorld(settings, notice)) return *exit;
+    } else if (choice == kQuitItem) {
+      return CompanionExit{};
+    } else if (line.find_first_not_of(' ') != std::string::npos) {
+      notice = "Type a choice from 1 to 13, or R and a round number (R 48213).";
     }
   }
 }

@@ -1,6 +1,7 @@
 // A round: ten questions, answered by number, then the score and the hall of fame.
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "console/screen_routines.h"
 #include "trivia/hall_of_fame.h"
@@ -51,6 +52,20 @@ std::optional<int> answerOf(const std::string& line) {
   return std::nullopt;
 }
 
+// A text cut at blanks into lines of at most `width` characters.
+std::vector<std::string> wrapped(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (text.size() - start > width) {
+    std::size_t cut = text.rfind(' ', start + width);
+    if (cut == std::string::npos || cut <= start) cut = start + width;
+    lines.push_back(text.substr(start, cut - start));
+    start = text[cut] == ' ' ? cut + 1 : cut;
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
 struct Tally {
   int right = 0, streak = 0, longest = 0, asked = 0;
 };
@@ -89,7 +104,9 @@ bool askQuestion(Screen& screen, const Round& round, std::size_t n, Tally& tally
   screen.setColour(10, 1);
   screen.printAt(kChoiceRows[q.answer], 7, "\x10");
   screen.setColour(right ? 10 : 12, 1);
-  screen.printAt(19, 5, std::string(right ? "Right: " : "No: ") + q.fact);
+  // Rows 19 to 21 hold the reply, within the screen's width.
+  const auto reply = wrapped(std::string(right ? "Right: " : "No: ") + q.fact, 74);
+  for (std::size_t i = 0; i < reply.size() && i < 3; ++i) screen.printAt(19 + static_cast<int>(i), 5, reply[i]);
   screen.setColour(11, 1);
   screen.printAt(6, 52, "Right " + std::to_string(tally.right) + "   Streak " + std::to_string(tally.streak) + "  ");
   screen.setColour(15, 1);
@@ -135,8 +152,9 @@ void showScore(Session& session, const Round& round, const Tally& tally) {
   }
   screen.setColour(15, 1);
   screen.printAt(14, 10,
-                 "Your score takes place " + std::to_string(*place) + " in the hall of fame of " +
-                     categoryTitle(round.kind.category) + ", " + levelTitle(round.kind.level) + ".");
+                 std::string("Your score enters the hall of fame of ") + categoryTitle(round.kind.category) + ", " +
+                     levelTitle(round.kind.level));
+  screen.printAt(15, 10, "at place " + std::to_string(*place) + ".");
   std::string name;
   for (;;) {
     screen.printAt(16, 10, std::string(68, ' '));
@@ -167,7 +185,7 @@ void showScore(Session& session, const Round& round, const Tally& tally) {
 
 }  // namespace
 
-void playRound(Session& session, long roundNumber, const TriviaState&) {
+void playRound(Session& session, long roundNumber) {
   Screen& screen = session.screen;
   const TriviaFacts facts = readTriviaFacts();
   const auto round = makeRound(facts, roundNumber);

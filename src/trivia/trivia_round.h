@@ -2,10 +2,9 @@
 #pragma once
 
 #include "console/session.h"
-#include "trivia/trivia_state.h"
 
 namespace vorna {
 
-void playRound(Session& session, long roundNumber, const TriviaState& state);
+void playRound(Session& session, long roundNumber);
 
 }  // namespace vorna

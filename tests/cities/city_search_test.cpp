@@ -186,11 +186,11 @@ TEST_F(CitySearchTest, ListModeThresholdsAndCountLine) {
     V found;
     std::string threshold;
   } cases[] = {
-      {"100,000", {"B", "C", "D"}, "     0,000"},  // the comma ends the number: 100 people
+      {"100,000", {"B", "C", "D"}, "       100"},  // the comma ends the number: 100 people
       {"250000", {"C"}, "   250,000"},             // equal to the stored figure counts
-      {"1234", {"C", "D"}, "     1,000"},
-      {"no number", {"A", "B", "C", "D"}, "     0,000"},
-      {"250001", {}, "   250,000"},
+      {"1234", {"C", "D"}, "     1,234"},          // the line says what was asked, to the person
+      {"no number", {"A", "B", "C", "D"}, "         0"},
+      {"250001", {}, "   250,001"},
   };
   for (const auto& c : cases) {
     terminal_.reads.clear();
@@ -235,7 +235,7 @@ TEST_F(CitySearchTest, PrintedListPagesOf66LinesAndReturnsToTheMenu) {
 
   const auto& lines = printed();
   ASSERT_EQ(lines.size(), 3u * 66u);
-  EXPECT_EQ(lines[0], std::string(14, ' ') + "List of Cities with population at least      0,000");
+  EXPECT_EQ(lines[0], std::string(14, ' ') + "List of Cities with population at least          0");
   EXPECT_EQ(lines[1], "     City" + std::string(23, ' ') + "Country" + std::string(23, ' ') + "Population");
   EXPECT_EQ(lines[2], "════════════════════════════════════════════════════════════════════════════════");
   EXPECT_EQ(lines[3], "     " + padded("City 001", 27) + padded("Chad", 30) + "   120,000");
@@ -247,7 +247,7 @@ TEST_F(CitySearchTest, PrintedListPagesOf66LinesAndReturnsToTheMenu) {
   EXPECT_EQ(lines[132].substr(0, 13), "     City 114");
   EXPECT_EQ(lines[138].substr(0, 13), "     City 120");
   EXPECT_EQ(lines[139], "");
-  EXPECT_EQ(lines[140], std::string(14, ' ') + " 120 cities have a population of at least      0,000");
+  EXPECT_EQ(lines[140], std::string(14, ' ') + " 120 cities have a population of at least          0");
   EXPECT_EQ(lines[141], "");
   EXPECT_EQ(lines[142], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
   for (std::size_t i = 143; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
@@ -261,7 +261,7 @@ TEST_F(CitySearchTest, PrintedListWhoseHitsFillThePageEndsOnIt) {
   // 3 heading lines and 55 hits, then the count and the footer: one page of 66.
   ASSERT_EQ(lines.size(), 66u);
   EXPECT_EQ(lines[57].substr(0, 13), "     City 055");
-  EXPECT_EQ(lines[59], std::string(14, ' ') + " 55 cities have a population of at least      0,000");
+  EXPECT_EQ(lines[59], std::string(14, ' ') + " 55 cities have a population of at least          0");
   EXPECT_EQ(lines[61], std::string(54, ' ') + "World Vorna " VORNA_VERSION " hardcopy");
 }
 

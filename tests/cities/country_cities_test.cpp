@@ -26,8 +26,8 @@ class CountryCitiesTest : public SessionTest {
 };
 
 TEST_F(CountryCitiesTest, QuestionThenAlphabetizedListInStoredOrder) {
-  writeCityFile(
-      2, {{"Cameroon", {{"Douala", 1300}}}, {"Chad", {{"Abeche", 76}, {"Moundou", 137.4f}, {"N'Djamena", 1092.6f}}}});
+  writeCityFile(2, {{"Cameroon", {{"Douala", 1300}}},
+                    {"Chad", {{"Abeche", 76}, {"Moundou", 137.4f}, {"N'Djamena", 1092.6f}, {"Zakouma", 0.4f}}}});
   type({"A", ""});
   list();
   const auto& question = atRead(0);
@@ -43,12 +43,14 @@ TEST_F(CountryCitiesTest, QuestionThenAlphabetizedListInStoredOrder) {
   const auto& offer = atRead(1);
   // The count's sign place covers the header's last character at column 30.
   EXPECT_EQ(row(offer, 1, 1, 29), "  " + padded("Chad", 27));
-  EXPECT_EQ(row(offer, 1, 30, 16), " 3 cities listed");
+  EXPECT_EQ(row(offer, 1, 30, 16), " 4 cities listed");
   EXPECT_EQ(row(offer, 1, 46, 24), std::string(14, ' ') + "population");
   EXPECT_EQ(row(offer, 2), "════════════════════════════════════════════════════════════════════════════════");
   EXPECT_EQ(row(offer, 3), " 1     " + padded("Abeche", 50) + "    76,000" + std::string(13, ' '));
   EXPECT_EQ(row(offer, 4, 1, 67), " 2     " + padded("Moundou", 50) + "   137,000");
   EXPECT_EQ(row(offer, 5, 1, 67), " 3     " + padded("N'Djamena", 50) + " 1,093,000");
+  // Fewer than 1,000 people are counted, not shown as "0,000".
+  EXPECT_EQ(row(offer, 6, 1, 67), " 4     " + padded("Zakouma", 50) + "       400");
   EXPECT_EQ(cellAt(offer, 1, 3).fg, 3);
   EXPECT_EQ(cellAt(offer, 3, 8).fg, 15);
   EXPECT_EQ(cellAt(offer, 3, 8).bg, 1);

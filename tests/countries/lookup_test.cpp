@@ -326,6 +326,13 @@ TEST_F(LookupTest, LongNotFoundLineWrapsOntoRow15) {
   EXPECT_EQ(cellAt(shot, 15, 2).bg, 1);
   EXPECT_EQ(row(shot, 15, 8, 65), " Please check list of countries or browse index, then try again. ");
 
+  // A longer entry is cut there and ends in ".": rows 16 and 17 keep the command window.
+  const auto& longer = profileOf(std::string(255, 'q'));
+  EXPECT_EQ(row(longer, 14, 34, 47), std::string(46, 'q') + ".");
+  EXPECT_EQ(row(longer, 15, 1, 1), " ");
+  EXPECT_EQ(row(longer, 15, 8, 65), " Please check list of countries or browse index, then try again. ");
+  EXPECT_EQ(row(longer, 16, 9, 3), "═══");
+
   const auto& shorter = profileOf(std::string(46, 'q'));
   EXPECT_EQ(row(shorter, 14, 80, 1), " ");
   EXPECT_EQ(cellAt(shorter, 14, 80).bg, 4);

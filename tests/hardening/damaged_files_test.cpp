@@ -171,7 +171,7 @@ TEST_F(DamagedFiles, RealsThatAreNoNumbersShowAsStars) {
     terminal_.reads.clear();
     type({"A", ""});
     run([&] { listCountryCities(session_, name25("France")); });
-    EXPECT_EQ(row(atRead(1), 3, 1, 68), " 1     Lyon                                              ******,000 ")
+    EXPECT_EQ(row(atRead(1), 3, 1, 68), " 1     Lyon                                              ********** ")
         << value;
 
     terminal_.reads.clear();

@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Damage, HostileFolder, ::testing::ValuesIn(hostileFolde
 class TriviaTour {
  public:
   std::optional<std::string> operator()(const RespondingTerminal::Snapshot& shot) {
-    if (shows(shot, 21, "Enter your choice")) {
+    if (shows(shot, 22, "Enter your choice")) {
       if (menu_ == kMenu.size()) return std::nullopt;
       return kMenu[menu_++];
     }
@@ -291,10 +291,11 @@ DataSet triviaData() {
 bool playTrivia(Program& program, TriviaTour& tour) {
   program.terminal.respond = std::ref(tour);
   TriviaState state;
+  CompanionSettings settings;
   state.today = 20261221;
-  state.worldProgram = "no-such-program";
+  settings.worldProgram = "no-such-program";
   try {
-    return runTriviaMenu(program.session, state).kind == TriviaExit::Kind::Quit && tour.quit() &&
+    return runTriviaMenu(program.session, settings, state).kind == CompanionExit::Kind::Quit && tour.quit() &&
            !program.terminal.ranAway;
   } catch (const InputClosed&) {
     return false;

@@ -201,6 +201,80 @@ TEST(Questions, DistractorsArePlausible) {
   }
 }
 
+// Seventy countries of one continent, ranked by population, one named as English
+// names it with "the", one a city-state; and Australia beside three countries of
+// Oceania.
+TriviaFacts rankedWorld() {
+  TriviaFacts f;
+  for (int i = 1; i <= 70; ++i) {
+    const std::string name = i == 5 ? "United Kingdom" : i == 7 ? "Monaco" : "Land " + std::to_string(i);
+    const std::string capital = i == 7 ? "Monaco" : "Town " + std::to_string(i);
+    f.countries.push_back({name, capital, 3, 1e8 / i, 1e5 / i, i});
+  }
+  f.countries.push_back({"Australia", "Canberra", 6, 2.6e7, 2.9e6, 71});
+  for (int i = 0; i < 3; ++i)
+    f.countries.push_back({"Isle " + std::to_string(i), "Port " + std::to_string(i), 8, 1e5, 100, 72 + i});
+  return f;
+}
+
+TEST(Questions, WellKnownRoundsOfferWellKnownChoicesInPlainEnglish) {
+  const TriviaFacts facts = rankedWorld();
+  bool askedTheUk = false;
+  for (std::uint32_t seed = 0; seed < 40; ++seed) {
+    const auto capitals = makeRound(facts, roundNumberFor(Category::Capitals, Level::WellKnown, seed));
+    for (const Question& q : capitals->questions) {
+      SCOPED_TRACE(q.text);
+      EXPECT_NE(q.topic, "capital:Monaco");
+      for (const auto& choice : q.choices) {
+        EXPECT_NE(choice, "Monaco");
+        const auto owner = std::find_if(facts.countries.begin(), facts.countries.end(),
+                                        [&](const CountryFact& c) { return c.capital == choice; });
+        ASSERT_NE(owner, facts.countries.end());
+        EXPECT_LE(owner->populationRank, 60) << choice;
+      }
+      if (q.topic == "capital:United Kingdom") {
+        askedTheUk = true;
+        EXPECT_EQ(q.text, "What is the capital of the United Kingdom?");
+        EXPECT_EQ(q.fact, "Town 5 is the capital of the United Kingdom.");
+      }
+    }
+    // Australia lies in Oceania by another grouping: never offered for Oceania, nor
+    // asked about.
+    const auto continents = makeRound(facts, roundNumberFor(Category::Continents, Level::WholeWorld, seed));
+    for (const Question& q : continents->questions) {
+      SCOPED_TRACE(q.text);
+      EXPECT_NE(q.topic, "continent:Australia");
+      const auto has = [&](const char* c) {
+        return std::find(q.choices.begin(), q.choices.end(), c) != q.choices.end();
+      };
+      const std::string right = q.choices[static_cast<std::size_t>(q.answer)];
+      if (right == "Oceania") {
+        EXPECT_FALSE(has("Australia"));
+      }
+    }
+  }
+  EXPECT_TRUE(askedTheUk);
+  // A sea among the lakes takes "the" as well.
+  TriviaFacts seas = facts;
+  seas.lakes = {{"Caspian Sea", {0}, 143000, 1},
+                {"Lake B", {1}, 120000, 2},
+                {"Lake C", {2}, 100000, 3},
+                {"Lake D", {3}, 90000, 4}};
+  bool askedTheSea = false;
+  for (std::uint32_t seed = 0; seed < 20; ++seed) {
+    const auto lakes = makeRound(seas, roundNumberFor(Category::RiversAndLakes, Level::WholeWorld, seed));
+    for (const Question& q : lakes->questions)
+      if (q.fact.find("Caspian") != std::string::npos) {
+        askedTheSea = true;
+        EXPECT_TRUE(q.fact.starts_with("the Caspian Sea is the largest")) << q.fact;
+      }
+  }
+  EXPECT_TRUE(askedTheSea);
+  // Populations read as World Vorna shows them: whole thousands (Land 3: 33,333,000).
+  const auto people = makeRound(facts, roundNumberFor(Category::Population, Level::WellKnown, 1));
+  for (const Question& q : people->questions) EXPECT_TRUE(q.fact.ends_with(",000.")) << q.fact;
+}
+
 TEST(Questions, TooFewFactsGiveAShortRoundNotAWrongOne) {
   TriviaFacts facts;
   facts.countries = {{"Alba", "Alton", 3, 9e6, 40000, 1}, {"Bora", "Bexley", 3, 30e6, 90000, 2}};

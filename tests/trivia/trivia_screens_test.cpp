@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "countries/country_record.h"
+#include "records/fields.h"
 #include "support/test_support.h"
 #include "trivia/hall_of_fame.h"
 #include "trivia/trivia_facts.h"
@@ -10,14 +11,15 @@
 namespace vorna::testing {
 namespace {
 
-// Twelve countries on three continents, each with one capital.
-void writeWorld() {
+// Twelve countries on three continents, each with one capital; `suffix` lengthens
+// every name.
+void writeWorld(const std::string& suffix = "") {
   std::string bytes;
   const char* names[] = {"Alba", "Bora", "Cerro", "Dunmore", "Esk",  "Fenn",
                          "Gorm", "Hale", "Ivar",  "Jura",    "Kell", "Lorn"};
   for (int i = 0; i < 12; ++i) {
     CountryRecord c;
-    c.name = names[i];
+    c.name = names[i] + suffix;
     c.capital = std::string(names[i]) + "ton";
     c.continent = static_cast<std::int16_t>(3 + i % 3);
     c.population = static_cast<float>(1000 * (i + 1));
@@ -33,9 +35,9 @@ class TriviaScreens : public SessionTest {
     writeWorld();
     state_.today = 20261221;
   }
-  TriviaExit runMenu() {
-    TriviaExit exit;
-    run([&] { exit = runTriviaMenu(session_, state_); });
+  CompanionExit runMenu() {
+    CompanionExit exit;
+    run([&] { exit = runTriviaMenu(session_, settings_, state_); });
     return exit;
   }
   // The round the menu will play for `number`, to know its right answers.
@@ -44,6 +46,7 @@ class TriviaScreens : public SessionTest {
     return std::to_string(right ? q.answer + 1 : (q.answer + 1) % 4 + 1);
   }
   TriviaState state_;
+  CompanionSettings settings_;
 };
 
 TEST_F(TriviaScreens, ARoundIsPlayedScoredAndEntersTheHallOfFame) {
@@ -53,7 +56,7 @@ TEST_F(TriviaScreens, ARoundIsPlayedScoredAndEntersTheHallOfFame) {
   // Right, right, wrong, then right to the end: 9 of 10, longest streak 7.
   for (std::size_t i = 0; i < 10; ++i) type({answerOf(round.questions[i], i != 2), ""});
   type({"Ada", "", "13"});
-  EXPECT_EQ(runMenu().kind, TriviaExit::Kind::Quit);
+  EXPECT_EQ(runMenu().kind, CompanionExit::Kind::Quit);
 
   const auto& first = atRead(1);
   EXPECT_EQ(row(first, 3, 5, 50), "Vorna Trivia   Capitals, well-known   Round 16    ");
@@ -72,7 +75,8 @@ TEST_F(TriviaScreens, ARoundIsPlayedScoredAndEntersTheHallOfFame) {
   const auto& score = atRead(21);
   EXPECT_EQ(row(score, 7, 10, 24), "Right answers:   9 of 10");
   EXPECT_EQ(row(score, 9, 10, 18), "Longest streak:  7");
-  EXPECT_EQ(row(score, 14, 10, 25), "Your score takes place 1 ");
+  EXPECT_EQ(row(score, 14, 10, 58), "Your score enters the hall of fame of Capitals, well-known");
+  EXPECT_EQ(row(score, 15, 10, 11), "at place 1.");
   const auto& stored = atRead(22);
   EXPECT_EQ(row(stored, 18, 10, 18), "Stored at place 1.");
   const auto table = fameTable(readHallOfFame(), Category::Capitals, Level::WellKnown);
@@ -80,6 +84,21 @@ TEST_F(TriviaScreens, ARoundIsPlayedScoredAndEntersTheHallOfFame) {
   EXPECT_EQ(table[0].name, "Ada");
   EXPECT_EQ(table[0].score, 9);
   EXPECT_EQ(table[0].streak, 7);
+}
+
+TEST_F(TriviaScreens, ALongReplyIsWrappedWithinTheScreen) {
+  writeWorld(" Federated Islands");
+  const long number = roundNumberFor(Category::Population, Level::WellKnown, 3);
+  const Question q = roundOf(number).questions[0];
+  const std::string reply = "Right: " + q.fact;
+  ASSERT_GT(reply.size(), 74u);
+  ASSERT_TRUE(q.fact.starts_with("the ")) << q.fact;
+  type({"R " + std::to_string(number), answerOf(q, true), "E", "", "13"});
+  runMenu();
+  const auto& shot = atRead(2);
+  const std::string first = trimRight(row(shot, 19, 5, 74)), second = trimRight(row(shot, 20, 5, 74));
+  EXPECT_EQ(first + " " + second, reply);
+  EXPECT_EQ(row(shot, 19, 79, 2), "  ");
 }
 
 TEST_F(TriviaScreens, ReplayingARoundNumberAsksTheSameQuestions) {
@@ -93,9 +112,11 @@ TEST_F(TriviaScreens, ReplayingARoundNumberAsksTheSameQuestions) {
 
 TEST_F(TriviaScreens, BadInputIsNamedOnTheBottomRow) {
   type({"R 99999999", "R abc", "R 16", "7", "one", "E", "", "12"});
-  state_.worldProgram = "no-such-vorna-program";
+  settings_.worldProgram = "no-such-vorna-program";
   runMenu();
-  EXPECT_EQ(row(atRead(1), 25, 1, 20), " There is no round 9");
+  EXPECT_EQ(trimRight(row(atRead(1), 25)),
+            " No round 99999999: a round runs from 1 to 9,999,999 or is a day (20261221).");
+  EXPECT_EQ(trimRight(row(atRead(2), 25)), " Type a choice from 1 to 13, or R and a round number (R 48213).");
   EXPECT_EQ(row(atRead(3), 8), row(atRead(4), 8));  // the question stays
   EXPECT_EQ(row(atRead(4), 25, 1, 45), " Type the number of your answer, 1 to 4, and ");
   EXPECT_EQ(cellAt(atRead(4), 25, 2).bg, 4);
@@ -105,12 +126,13 @@ TEST_F(TriviaScreens, BadInputIsNamedOnTheBottomRow) {
 }
 
 TEST_F(TriviaScreens, TodaysRoundLevelAndTheWayBack) {
-  state_.worldProgram = "/bin/true";
+  settings_.worldProgram = "/bin/true";
   type({"11", "9", "E", "", "12"});
-  const TriviaExit exit = runMenu();
-  EXPECT_EQ(row(atRead(1), 11, 53, 11), "whole world");
+  const CompanionExit exit = runMenu();
+  EXPECT_EQ(row(atRead(1), 16, 23, 27), "  11. Level: whole world   ");
+  EXPECT_EQ(row(atRead(0), 14, 23, 30), "   9. Today's round (20261221)");
   EXPECT_EQ(row(atRead(2), 3, 20, 44), "Today's round, well-known   Round 20261221  ");
-  EXPECT_EQ(exit.kind, TriviaExit::Kind::ReturnToWorld);
+  EXPECT_EQ(exit.kind, CompanionExit::Kind::ReturnToWorld);
   EXPECT_EQ(exit.program, "/bin/true");
 }
 
@@ -123,6 +145,8 @@ TEST_F(TriviaScreens, HallOfFamePagesAndPrintout) {
   EXPECT_EQ(row(capitals, 3, 5, 35), "Hall of Fame   Capitals, well-known");
   EXPECT_EQ(row(capitals, 8, 1, 61), "   1.  Ada                      9 of 10    7       2026-12-20");
   EXPECT_EQ(row(atRead(2), 8, 10, 14), "No scores yet.");
+  EXPECT_EQ(row(atRead(2), 23, 3, 12), "            ");
+  EXPECT_EQ(row(atRead(3), 23, 3, 44), "Every table of the hall of fame was printed.");
   ASSERT_FALSE(printed().empty());
   const auto& lines = printed();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Mixed, well-known"), lines.end());
