@@ -3,12 +3,12 @@
 
 #include <optional>
 
-#include "records/cp437.h"
 #include "console/paginator.h"
 #include "console/picture.h"
 #include "console/screen_routines.h"
 #include "countries/subdivision_file.h"
 #include "countries/subdivision_record.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 #include "records/record_file.h"
 

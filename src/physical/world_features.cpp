@@ -120,6 +120,27 @@ void addCountries(Feature& f, const Record& r, const CountryTable& countries) {
   }
 }
 
+// A country of both Europe and Asia places a feature in one of them only when none of
+// the feature's other countries lies wholly in the other, as the continents table
+// counts them: a peak or a lake shared with an Asian neighbour is no European record.
+Continents settledContinents(const Feature& f) {
+  const Continents europe = continentsOfCode(3), asia = continentsOfCode(4);
+  Continents alone = 0;
+  bool both = false;
+  for (const auto& c : f.countries) {
+    if (c.continents == (europe | asia))
+      both = true;
+    else
+      alone |= c.continents;
+  }
+  Continents in = alone;
+  if (both) {
+    if (!(alone & asia)) in |= europe;
+    if (!(alone & europe)) in |= asia;
+  }
+  return in;
+}
+
 template <typename Record>
 std::vector<Feature> rankRecords(const RecordFile& file, const CountryTable& countries) {
   std::vector<Feature> out;
@@ -135,6 +156,7 @@ std::vector<Feature> rankRecords(const RecordFile& file, const CountryTable& cou
     }
     addCountries(out.back(), r, countries);
   }
+  for (Feature& f : out) f.continents = settledContinents(f);
   return out;
 }
 

@@ -3,10 +3,10 @@
 
 #include <functional>
 
-#include "records/cp437.h"
 #include "console/screen.h"
 #include "console/screen_routines.h"
 #include "console/scripted_terminal.h"
+#include "records/cp437.h"
 
 namespace vorna {
 namespace {

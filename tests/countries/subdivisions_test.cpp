@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "records/cp437.h"
 #include "countries/subdivision_record.h"
+#include "records/cp437.h"
 #include "records/fields.h"
 #include "support/test_support.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "records/cp437.h"
 #include "console/key_decoder.h"
+#include "records/cp437.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

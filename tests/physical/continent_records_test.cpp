@@ -41,6 +41,20 @@ TEST_F(ContinentRecordsTest, EachContinentShowsTheFirstOfEveryKindThatLiesOnIt) 
   EXPECT_EQ(cellAt(s, 3, 15).fg, 15);
 }
 
+// A country of Europe and Asia places a feature in Europe only when none of its other
+// countries lies wholly in Asia: Khan Tengri, shared with an Asian country, is Asia's.
+TEST_F(ContinentRecordsTest, AFeatureSharedWithAnAsianCountryIsNoEuropeanRecord) {
+  writeRecords("vornadat.70A", {physicalCountry("Kazakhstan", 111, 20000, 1052100).encode(),
+                                physicalCountry("Kyrgyzstan", 104, 7000, 77200).encode(),
+                                physicalCountry("Russia", 111, 144000, 6601668).encode()});
+  writeRecords("mountain.70r", {MountainRecord{"Khan Tengri", {"Kazakhstan", "Kyrgyzstan", ""}, 22949}.encode(),
+                                MountainRecord{"Elbrus", {"Russia", "", ""}, 18510}.encode()});
+  type({""});
+  run([&] { showContinentRecords(session_); });
+  EXPECT_EQ(row(atRead(0), 5, 1, 28), "Europe        Elbrus        ");
+  EXPECT_EQ(row(atRead(0), 6, 1, 28), "Asia          Khan Tengri   ");
+}
+
 TEST_F(ContinentRecordsTest, PPrintsEveryRecordInBothUnits) {
   type({"P", "", ""});
   run([&] { showContinentRecords(session_); });
