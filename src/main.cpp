@@ -1,4 +1,11 @@
-// World Vorna: hands off to the shell.
+// World Vorna: its command line and data folder, then the shell.
+#include "console/program_options.h"
+#include "countries/country_record.h"
 #include "shell/program.h"
 
-int main() { return vorna::runProgram(); }
+int main(int argc, char** argv) {
+  if (auto status = vorna::enterProgram(
+          argc, argv, {"vorna", "World Vorna, an offline world reference for the terminal."}, vorna::kCountryFile))
+    return *status;
+  return vorna::runProgram();
+}

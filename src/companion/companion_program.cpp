@@ -20,7 +20,8 @@ int runCompanion(const char* name, const CompanionMenuLoop& menu) {
   {
     CursesTerminal terminal;
     Screen screen(terminal);
-    Printer printer(makePrinterSink(settings.printer, [&terminal] { return terminal.endRequested(); }));
+    Printer printer(makePrinterSink(settings.printer, [&terminal] { return terminal.endRequested(); }),
+                    settings.printer.pageBreak);
     Session session{screen, printer};
     try {
       exit = menu(session, settings);

@@ -10,7 +10,11 @@ CompanionSettings readCompanionSettings(const IniFile& file) {
   std::vector<SettingKey> known = kPrinterKeys;
   known.insert(known.end(), {{"companions", "physical_world"}, {"companions", "trivia"}, {"companions", "world"}});
   for (std::string& n : unknownSettings(file, {"", "printer", "companions"}, known)) s.notices.push_back(std::move(n));
+  if (auto n = ignoredProgramSettings(file, {{"printer", "command"}, {"companions", "world"}}))
+    s.notices.push_back(std::move(*n));
   s.printer = readPrinterSettings(file, s.notices);
+  // A file that is not to be trusted names no program to return to.
+  if (file.distrust) return s;
   const std::string world = file.get("companions", "world").value_or(s.worldProgram);
   if (world.empty())
     s.notices.push_back(file.name + ": [companions] world is empty; " + s.worldProgram + " used");

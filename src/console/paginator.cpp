@@ -29,7 +29,10 @@ PaperPages::PaperPages(Printer& printer, const PaperLayout& layout, std::functio
 
 void PaperPages::nextRow() {
   if (layout_.pageLines > 0 && line_ == layout_.pageLines) {
-    printer_.emptyLines(layout_.gapLines);
+    if (printer_.pageBreak() == PageBreak::FormFeed)
+      printer_.formFeed();
+    else
+      printer_.emptyLines(layout_.gapLines);
     if (onPageBreak_) onPageBreak_();
     line_ = layout_.restartLine;
   }
@@ -37,6 +40,10 @@ void PaperPages::nextRow() {
 }
 
 void PaperPages::finish() {
+  if (printer_.pageBreak() == PageBreak::FormFeed) {
+    printer_.formFeed();
+    return;
+  }
   line_ += layout_.footerLines;
   printer_.emptyLines(std::max(0, layout_.fillTo - line_));
 }

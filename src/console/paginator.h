@@ -40,7 +40,9 @@ class ScreenPages {
 // How a printout counts its lines: the counter after the headings, the page break
 // (when a row finds the counter at `pageLines`, `gapLines` empty lines finish the page
 // and the counter restarts), and the filling of the last page (the footer adds
-// `footerLines`, then empty lines bring the counter to `fillTo`).
+// `footerLines`, then empty lines bring the counter to `fillTo`). A printer that
+// breaks pages with form feeds ends each page, the last one too, with one form feed
+// in place of the empty lines; the pages hold the same rows.
 struct PaperLayout {
   int firstLine = 0;
   int pageLines = 0;  // 0: the printout never breaks

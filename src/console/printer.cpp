@@ -52,7 +52,10 @@ class FileSink : public PrinterSink {
     return true;
   }
   bool writeLine(std::string_view cp437, std::string& error) override {
-    const std::string bytes = encodeLine(cp437, encoding_);
+    return writeBytes(encodeLine(cp437, encoding_), error);
+  }
+  bool writeFormFeed(std::string& error) override { return writeBytes("\f", error); }
+  bool writeBytes(const std::string& bytes, std::string& error) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
       error = "cannot write " + path_ + ": " + std::strerror(errno);
       return false;
@@ -180,7 +183,10 @@ class CommandSink : public PrinterSink {
     return true;
   }
   bool writeLine(std::string_view cp437, std::string& error) override {
-    const std::string bytes = encodeLine(cp437, encoding_);
+    return writeBytes(encodeLine(cp437, encoding_), error);
+  }
+  bool writeFormFeed(std::string& error) override { return writeBytes("\f", error); }
+  bool writeBytes(const std::string& bytes, std::string& error) {
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -239,10 +245,12 @@ bool MemorySink::writeLine(std::string_view cp437, std::string&) {
   return true;
 }
 
-Printer::Printer(std::unique_ptr<PrinterSink> sink) : sink_(std::move(sink)) {}
+Printer::Printer(std::unique_ptr<PrinterSink> sink, PageBreak pageBreak)
+    : sink_(std::move(sink)), pageBreak_(pageBreak) {}
 
 void Printer::beginList() {
   line_.clear();
+  pageBegun_ = false;
   wrapped_ = false;
   fault_.reset();
   std::string error;
@@ -252,6 +260,8 @@ void Printer::beginList() {
 
 std::optional<std::string> Printer::endList() {
   if (!line_.empty()) send();
+  // Under form feeds every printout ends on a page of its own, paged or not.
+  if (pageBreak_ == PageBreak::FormFeed && pageBegun_) formFeed();
   if (open_) {
     std::string error;
     if (!sink_->close(error) && !fault_) fault_ = error;
@@ -271,6 +281,7 @@ void Printer::send() {
     if (!sink_->writeLine(text, error)) fault_ = error;
   }
   line_.clear();
+  pageBegun_ = true;
 }
 
 void Printer::printText(std::string_view text, bool lineEnd) {
@@ -307,6 +318,16 @@ void Printer::endLine() {
 
 void Printer::emptyLines(int count) {
   for (int i = 0; i < count; ++i) endLine();
+}
+
+void Printer::formFeed() {
+  if (!line_.empty()) send();
+  wrapped_ = false;
+  pageBegun_ = false;
+  if (open_ && !fault_) {
+    std::string error;
+    if (!sink_->writeFormFeed(error)) fault_ = error;
+  }
 }
 
 }  // namespace vorna

@@ -17,10 +17,17 @@ class PrinterSink {
   virtual ~PrinterSink() = default;
   virtual bool open(std::string& error) = 0;
   virtual bool writeLine(std::string_view cp437, std::string& error) = 0;
+  // Ends the page: a form feed after the last line, with no line end of its own.
+  virtual bool writeFormFeed(std::string& error) { return writeLine("\f", error); }
   virtual bool close(std::string& error) = 0;
 };
 
 enum class PrintEncoding { Utf8, Cp437 };
+
+// How a printout ends a page: with empty lines up to the page's length, for
+// continuous fan-fold paper; or with one form feed, which a spooler's text filter
+// and every printer take as "next sheet", whatever the sheet's length.
+enum class PageBreak { Lines, FormFeed };
 
 // Answers true once the program has been asked to end (a hang-up, an interrupt, a
 // terminate signal): the terminal knows. A sink that blocks outside a key read asks
@@ -42,6 +49,11 @@ class MemorySink : public PrinterSink {
  public:
   bool open(std::string&) override { return true; }
   bool writeLine(std::string_view cp437, std::string&) override;
+  // A form feed is kept as a line "\f".
+  bool writeFormFeed(std::string&) override {
+    lines.emplace_back("\f");
+    return true;
+  }
   bool close(std::string&) override { return true; }
   std::vector<std::string> lines;
 };
@@ -52,7 +64,7 @@ class MemorySink : public PrinterSink {
 // opens the sink, endList closes it. After a fault the rest of the list is dropped.
 class Printer {
  public:
-  explicit Printer(std::unique_ptr<PrinterSink> sink);
+  explicit Printer(std::unique_ptr<PrinterSink> sink, PageBreak pageBreak = PageBreak::Lines);
 
   void beginList();
   // Closes the sink; answers the fault that spoiled the printout, if any.
@@ -64,13 +76,19 @@ class Printer {
   void advanceToColumn(int column);
   void endLine();
   void emptyLines(int count);
+  // Ends the line being built, if any, and the page with a form feed. Under
+  // PageBreak::FormFeed, endList ends a printout's last page so when nothing else has.
+  void formFeed();
+  PageBreak pageBreak() const { return pageBreak_; }
   int column() const { return static_cast<int>(line_.size()) + 1; }
 
  private:
   void send();
   std::unique_ptr<PrinterSink> sink_;
+  PageBreak pageBreak_;
   std::string line_;
   bool wrapped_ = false;
+  bool pageBegun_ = false;  // a line has been sent since the last form feed
   bool open_ = false;
   std::optional<std::string> fault_;
 };

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/file_trust.h"
+
 namespace vorna {
 
 std::optional<std::string> IniFile::get(std::string_view section, std::string_view key) const {
@@ -45,7 +47,16 @@ IniFile loadIniFile(const std::string& path) {
   if (!in) return none;
   std::ostringstream text;
   text << in.rdbuf();
-  return parseIniFile(text.str(), path);
+  IniFile file = parseIniFile(text.str(), path);
+  file.distrust = distrustOf(path);
+  return file;
+}
+
+std::optional<std::string> ignoredProgramSettings(const IniFile& file, const std::vector<SettingKey>& keys) {
+  if (!file.distrust) return std::nullopt;
+  for (const SettingKey& k : keys)
+    if (file.get(k.section, k.key)) return file.name + ": settings that start programs ignored: " + *file.distrust;
+  return std::nullopt;
 }
 
 std::vector<std::string> unknownSettings(const IniFile& file, const std::vector<std::string_view>& sections,
@@ -68,7 +79,7 @@ PrinterSettings readPrinterSettings(const IniFile& file, std::vector<std::string
     notices.push_back(where + "file is empty; printout.txt used");
   else
     s.file = path;
-  s.command = file.get("printer", "command").value_or("");
+  if (!file.distrust) s.command = file.get("printer", "command").value_or("");
   const std::string encoding = file.get("printer", "encoding").value_or("utf-8");
   if (encoding == "utf-8" || encoding == "UTF-8" || encoding == "utf8")
     s.encoding = PrintEncoding::Utf8;
@@ -76,6 +87,15 @@ PrinterSettings readPrinterSettings(const IniFile& file, std::vector<std::string
     s.encoding = PrintEncoding::Cp437;
   else
     notices.push_back(where + "encoding \"" + encoding + "\" is neither utf-8 nor cp437; utf-8 used");
+  s.pageBreak = s.command.empty() ? PageBreak::Lines : PageBreak::FormFeed;
+  const std::string pageBreak = file.get("printer", "page_break").value_or("");
+  if (pageBreak == "lines")
+    s.pageBreak = PageBreak::Lines;
+  else if (pageBreak == "formfeed")
+    s.pageBreak = PageBreak::FormFeed;
+  else if (!pageBreak.empty())
+    notices.push_back(where + "page_break \"" + pageBreak + "\" is neither lines nor formfeed; " +
+                      (s.pageBreak == PageBreak::Lines ? "lines" : "formfeed") + " used");
   return s;
 }
 

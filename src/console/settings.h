@@ -23,6 +23,9 @@ struct IniFile {
   // One line for each fault of the file as a whole (a line that is no setting, a
   // file that is no plain file), for the start-up notice.
   std::vector<std::string> notices;
+  // Why the file may not name programs to start (see distrustOf), when it may not;
+  // loadIniFile looks at the file's owner and mode.
+  std::optional<std::string> distrust;
 
   std::optional<std::string> get(std::string_view section, std::string_view key) const;
 };
@@ -41,16 +44,24 @@ struct SettingKey {
 std::vector<std::string> unknownSettings(const IniFile& file, const std::vector<std::string_view>& sections,
                                          const std::vector<SettingKey>& known);
 
+// One line for the start-up notice when the file sets any of `keys`, the settings
+// that start programs, and is not to be trusted with them: they are ignored, and why.
+std::optional<std::string> ignoredProgramSettings(const IniFile& file, const std::vector<SettingKey>& keys);
+
 // The [printer] section.
 struct PrinterSettings {
   std::string file = "printout.txt";
   std::string command;  // when set, printouts go to its standard input instead
   PrintEncoding encoding = PrintEncoding::Utf8;
+  // Padding for the file (fan-fold pages, as printout.txt always had), a form feed
+  // for a command: a spooler prints on sheets of its own length.
+  PageBreak pageBreak = PageBreak::Lines;
 };
 inline const std::vector<SettingKey> kPrinterKeys = {
-    {"printer", "file"}, {"printer", "command"}, {"printer", "encoding"}};
+    {"printer", "file"}, {"printer", "command"}, {"printer", "encoding"}, {"printer", "page_break"}};
 
-// A refused value keeps its default and adds a line to `notices`.
+// A refused value keeps its default and adds a line to `notices`. `command` is left
+// empty when the file is not to be trusted with it.
 PrinterSettings readPrinterSettings(const IniFile& file, std::vector<std::string>& notices);
 
 // `endRequested` is asked while a printer command keeps the program waiting.

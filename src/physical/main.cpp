@@ -1,4 +1,12 @@
-// Physical World: hands off to its menu.
+// Physical World: its command line and data folder, then its menu.
+#include "console/program_options.h"
+#include "countries/country_record.h"
 #include "physical/physical_program.h"
 
-int main() { return vorna::runPhysicalWorld(); }
+int main(int argc, char** argv) {
+  if (auto status = vorna::enterProgram(
+          argc, argv, {"vorna-physical", "Physical World, the world's physical features by rank, and a world map."},
+          vorna::kCountryFile))
+    return *status;
+  return vorna::runPhysicalWorld();
+}

@@ -25,7 +25,8 @@ int runProgram() {
   {
     CursesTerminal terminal;
     Screen screen(terminal);
-    Printer printer(makePrinterSink(settings.printer, [&terminal] { return terminal.endRequested(); }));
+    Printer printer(makePrinterSink(settings.printer, [&terminal] { return terminal.endRequested(); }),
+                    settings.printer.pageBreak);
     Session session{screen, printer};
     const ProfileCalls calls = connectFeatures(session, report);
     try {

@@ -10,7 +10,12 @@ WorldSettings readWorldSettings(const IniFile& file) {
   // "world" is the companions' own way back to this program.
   known.insert(known.end(), {{"companions", "physical_world"}, {"companions", "trivia"}, {"companions", "world"}});
   for (std::string& n : unknownSettings(file, {"", "printer", "companions"}, known)) s.notices.push_back(std::move(n));
+  if (auto n = ignoredProgramSettings(
+          file, {{"printer", "command"}, {"companions", "physical_world"}, {"companions", "trivia"}}))
+    s.notices.push_back(std::move(*n));
   s.printer = readPrinterSettings(file, s.notices);
+  // A file that is not to be trusted names no programs: the companions keep their names.
+  if (file.distrust) return s;
   for (auto [key, target] :
        {std::pair{"physical_world", &s.physicalWorldProgram}, std::pair{"trivia", &s.triviaProgram}}) {
     const std::string value = file.get("companions", key).value_or(*target);

@@ -1,4 +1,12 @@
-// Vorna Trivia: hands off to its program library.
+// Vorna Trivia: its command line and data folder, then its program library.
+#include "console/program_options.h"
+#include "countries/country_record.h"
 #include "trivia/trivia_program.h"
 
-int main() { return vorna::runTrivia(); }
+int main(int argc, char** argv) {
+  if (auto status =
+          vorna::enterProgram(argc, argv, {"vorna-trivia", "Vorna Trivia, a geography quiz over the World Vorna data."},
+                              vorna::kCountryFile))
+    return *status;
+  return vorna::runTrivia();
+}

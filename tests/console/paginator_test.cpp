@@ -48,6 +48,25 @@ TEST_F(PaginatorTest, PaperBreaksOnlyBeforeARowThatNeedsANewPage) {
   for (const auto& c : cases) EXPECT_EQ(printRows(printer_, *sink_, c.rows), c.lines) << c.rows;
 }
 
+// With form feeds the pages hold the same rows; each ends with one form feed in
+// place of its empty lines, the last one after the footer.
+TEST_F(PaginatorTest, FormFeedsEndThePagesInPlaceOfEmptyLines) {
+  using L = std::vector<std::string>;
+  const struct {
+    int rows;
+    L lines;
+  } cases[] = {
+      {0, {"F", "\f", "breaks 0"}},
+      {3, {"r1", "r2", "r3", "F", "\f", "breaks 0"}},
+      {4, {"r1", "r2", "r3", "\f", "r4", "F", "\f", "breaks 1"}},
+      {7, {"r1", "r2", "r3", "\f", "r4", "r5", "r6", "\f", "r7", "F", "\f", "breaks 2"}},
+  };
+  auto owned = std::make_unique<MemorySink>();
+  MemorySink& sink = *owned;
+  Printer printer(std::move(owned), PageBreak::FormFeed);
+  for (const auto& c : cases) EXPECT_EQ(printRows(printer, sink, c.rows), c.lines) << c.rows;
+}
+
 TEST_F(PaginatorTest, ScreenWaitsOnlyBeforeARowThatNeedsANewPageAndEStopsTheList) {
   const auto show = [&](int rows, std::initializer_list<std::string> replies) {
     terminal_.reads.clear();

@@ -59,6 +59,48 @@ TEST_F(PrinterTest, CommandSinkFeedsTheCommandWithoutAShell) {
   EXPECT_EQ(testing::readFile("piped.txt"), "one; $(rm -rf /)\n");
 }
 
+// A form feed reaches a file or a command as the one byte, after the line before it
+// and with no line end of its own; a line still being built is ended first.
+TEST_F(PrinterTest, AFormFeedReachesFileAndCommandAsOneByte) {
+  const auto print = [](Printer& printer) {
+    printer.beginList();
+    printer.printText("page one", true);
+    printer.formFeed();
+    printer.printText("page two");
+    printer.formFeed();
+    return printer.endList();
+  };
+  Printer toFile(makeFileSink("out.txt", PrintEncoding::Cp437), PageBreak::FormFeed);
+  EXPECT_FALSE(print(toFile));
+  EXPECT_EQ(testing::readFile("out.txt"), "page one\n\fpage two\n\f");
+  Printer toCommand(makeCommandSink("sh -c \"cat > piped.txt\"", PrintEncoding::Utf8), PageBreak::FormFeed);
+  EXPECT_FALSE(print(toCommand));
+  EXPECT_EQ(testing::readFile("piped.txt"), "page one\n\fpage two\n\f");
+}
+
+// A printout that never breaks its pages still ends on a page of its own under form
+// feeds; one that ended its page already gets no second form feed.
+TEST(PrinterPages, UnderFormFeedsEveryPrintoutEndsItsPage) {
+  const auto print = [](PageBreak pageBreak, bool endPage) {
+    auto owned = std::make_unique<MemorySink>();
+    MemorySink& sink = *owned;
+    Printer printer(std::move(owned), pageBreak);
+    for (int list = 0; list < 2; ++list) {
+      printer.beginList();
+      printer.printText("list", true);
+      if (endPage) printer.formFeed();
+      printer.endList();
+    }
+    printer.beginList();  // an empty printout is no page
+    printer.endList();
+    return sink.lines;
+  };
+  using L = std::vector<std::string>;
+  EXPECT_EQ(print(PageBreak::FormFeed, false), (L{"list", "\f", "list", "\f"}));
+  EXPECT_EQ(print(PageBreak::FormFeed, true), (L{"list", "\f", "list", "\f"}));
+  EXPECT_EQ(print(PageBreak::Lines, false), (L{"list", "list"}));
+}
+
 TEST_F(PrinterTest, FaultsAreReportedAndTheRestOfTheListDropped) {
   std::signal(SIGPIPE, SIG_IGN);
   struct Case {
@@ -165,6 +207,31 @@ TEST(Settings, PrinterSectionDefaultsValuesAndNotices) {
                          "vorna.ini: [printer] file is empty; printout.txt used",
                          "vorna.ini: [printer] encoding \"ebcdic\" is neither utf-8 nor cp437; utf-8 used"}));
   EXPECT_EQ(bad.notices, std::vector<std::string>{"vorna.ini: line 5 is not a setting; it was skipped"});
+}
+
+// The file keeps its fan-fold padding; a command gets form feeds unless told otherwise.
+TEST(Settings, PageBreakFollowsThePrinterUnlessSet) {
+  const struct {
+    const char* text;
+    PageBreak pageBreak;
+    const char* notice;
+  } cases[] = {
+      {"", PageBreak::Lines, nullptr},
+      {"command = lp", PageBreak::FormFeed, nullptr},
+      {"page_break = formfeed", PageBreak::FormFeed, nullptr},
+      {"command = lp\npage_break = lines", PageBreak::Lines, nullptr},
+      {"page_break =", PageBreak::Lines, nullptr},
+      {"page_break = FF", PageBreak::Lines,
+       "vorna.ini: [printer] page_break \"FF\" is neither lines nor formfeed; lines used"},
+      {"command = lp\npage_break = Lines", PageBreak::FormFeed,
+       "vorna.ini: [printer] page_break \"Lines\" is neither lines nor formfeed; formfeed used"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> notices;
+    const PrinterSettings s = readPrinterSettings(parseIniFile(std::string("[printer]\n") + c.text), notices);
+    EXPECT_EQ(s.pageBreak, c.pageBreak) << c.text;
+    EXPECT_EQ(notices, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{}) << c.text;
+  }
 }
 
 // One file serves every program of the family: each looks only at its own sections.

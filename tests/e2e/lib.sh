@@ -16,6 +16,13 @@ work=$(mktemp -d)
 scenario=$(basename "$0" .sh)
 checks=0
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+# A home of the scenario's own: nothing a scenario starts reaches the real one.
+export HOME="$work/.home"
+unset XDG_DATA_HOME
+mkdir -p "$HOME"
+# The scratch folder is the data folder, with or without the country file in it; a
+# scenario that starts the program as a user would empties this.
+start_args=(--data "$work")
 
 fail() {
   echo "FAIL: $*" >&2
@@ -57,10 +64,12 @@ start() {
     require_data vornadat.70A
     cp -r "$DATA"/. "$work"/
   fi
+  local args="" a
+  for a in "${start_args[@]}"; do args+=" '$a'"; done
   cat > "$work/.pane.sh" <<EOF
 cd '$work'
 stty -a > .stty-before
-sh -c 'echo \$\$ > .pid; exec "\$0"' '$VORNA'
+sh -c 'echo \$\$ > .pid; exec "\$0" "\$@"' '$VORNA'$args
 echo "exit=\$?" > .exit
 stty -a > .stty-after
 sleep 120

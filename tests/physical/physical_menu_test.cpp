@@ -102,5 +102,18 @@ TEST(CompanionSettings, WorldIsVornaUnlessTheFileNamesAnother) {
   EXPECT_EQ(other.notices, std::vector<std::string>{"vorna.ini: unknown setting [printer] world"});
 }
 
+// From a file others may write (see the owner and mode tables of the console and
+// World Vorna's settings), the way back and the printer command are not taken.
+TEST(CompanionSettings, ADistrustedFileNamesNoProgram) {
+  IniFile file = parseIniFile("[printer]\nfile = paper.txt\ncommand = ./print.sh\n[companions]\nworld = ./my-vorna\n");
+  file.distrust = "others than its owner may write to it";
+  const CompanionSettings s = readCompanionSettings(file);
+  EXPECT_EQ(s.worldProgram, "vorna");
+  EXPECT_EQ(s.printer.command, "");
+  EXPECT_EQ(s.printer.file, "paper.txt");
+  EXPECT_EQ(s.notices, std::vector<std::string>{
+                           "vorna.ini: settings that start programs ignored: others than its owner may write to it"});
+}
+
 }  // namespace
 }  // namespace vorna::testing

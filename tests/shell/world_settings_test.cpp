@@ -1,7 +1,12 @@
 // World Vorna's sections of vorna.ini: the printer and the companion programs.
 #include "shell/world_settings.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include "support/test_support.h"
 
 namespace vorna {
 namespace {
@@ -36,6 +41,53 @@ TEST(WorldSettings, DefaultsValuesAndNotices) {
                              "vorna.ini: [printer] encoding \"ebcdic\" is neither utf-8 nor cp437; utf-8 used",
                              "vorna.ini: [companions] trivia is empty; vorna-trivia used",
                          }));
+}
+
+// A vorna.ini that names programs to start, under each owner and mode: the printer
+// command and the companions are honoured only from a file its owner (or root) alone
+// may write; otherwise the rest of the file still applies and one notice says why.
+TEST(WorldSettings, ProgramsAreStartedOnlyFromAFileNoOneElseMayWrite) {
+  testing::ScratchDir dir;
+  const bool root = geteuid() == 0;
+  const struct {
+    std::optional<uid_t> owner;  // chowned to this first (only possible as root)
+    mode_t mode;
+    const char* distrust;  // empty: trusted
+  } cases[] = {
+      {{}, 0644, ""},
+      {{}, 0600, ""},
+      {0, 0644, ""},
+      {{}, 0664, "others than its owner may write to it"},
+      {{}, 0606, "others than its owner may write to it"},
+      {4242, 0644, "another user (uid 4242) owns it"},
+  };
+  for (const auto& c : cases) {
+    if (c.owner && !root) continue;  // chown needs root; CI runs as root
+    std::remove("vorna.ini");
+    testing::writeFile("vorna.ini",
+                       "[printer]\nfile = paper.txt\ncommand = ./print.sh\n"
+                       "[companions]\nphysical_world = ./phys.sh\ntrivia = ./quiz.sh\n");
+    if (c.owner) {
+      ASSERT_EQ(chown("vorna.ini", *c.owner, static_cast<gid_t>(-1)), 0);
+    }
+    ASSERT_EQ(chmod("vorna.ini", c.mode), 0);
+    const WorldSettings s = loadWorldSettings();
+    const bool trusted = *c.distrust == '\0';
+    SCOPED_TRACE(c.distrust);
+    EXPECT_EQ(s.printer.file, "paper.txt");
+    EXPECT_EQ(s.printer.command, trusted ? "./print.sh" : "");
+    EXPECT_EQ(s.printer.pageBreak, trusted ? PageBreak::FormFeed : PageBreak::Lines);
+    EXPECT_EQ(s.physicalWorldProgram, trusted ? "./phys.sh" : "vorna-physical");
+    EXPECT_EQ(s.triviaProgram, trusted ? "./quiz.sh" : "vorna-trivia");
+    EXPECT_EQ(s.notices, trusted ? std::vector<std::string>{}
+                                 : std::vector<std::string>{
+                                       std::string("vorna.ini: settings that start programs ignored: ") + c.distrust});
+  }
+  // A file that starts nothing needs no notice, whoever may write it.
+  std::remove("vorna.ini");
+  testing::writeFile("vorna.ini", "[printer]\nfile = paper.txt\n");
+  ASSERT_EQ(chmod("vorna.ini", 0666), 0);
+  EXPECT_TRUE(loadWorldSettings().notices.empty());
 }
 
 }  // namespace

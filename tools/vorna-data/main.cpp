@@ -1,8 +1,10 @@
 // vorna-data: packs the shipped CSV data into record files, unpacks them, checks them.
+#include <getopt.h>
+
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "check.h"
 #include "data_error.h"
@@ -12,7 +14,7 @@
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: vorna-data COMMAND ARGUMENTS\n"
+    "Usage: vorna-data [--quiet] COMMAND FOLDER...\n"
     "\n"
     "Turns the CSV files of the data set into the program's record files and back.\n"
     "\n"
@@ -26,12 +28,17 @@ constexpr const char* kHelp =
     "                  columns are left empty).\n"
     "  check DIR       check the record files in DIR, and the ties between them; each\n"
     "                  finding is one line \"file: record N: what is wrong\".\n"
-    "  --help          show this text.\n"
+    "\n"
+    "Options:\n"
+    "  -q, --quiet     pack and unpack say nothing of the files they wrote.\n"
+    "  --help          show this text and exit.\n"
+    "  --version       show the version and exit.\n"
     "\n"
     "Exit status: 0 done (check: no findings), 1 refused or findings, 2 usage.\n";
 
 int usage(const std::string& why) {
-  std::fprintf(stderr, "vorna-data: %s\nTry 'vorna-data --help'.\n", why.c_str());
+  std::fprintf(stderr, "vorna-data: %s\n", why.c_str());
+  std::fputs(kHelp, stderr);
   return 2;
 }
 
@@ -47,24 +54,42 @@ void report(const std::vector<vorna::data::PackedFile>& files, const std::string
 
 int main(int argc, char** argv) {
   using namespace vorna::data;
-  if (argc < 2) return usage("no command given");
-  const std::string_view command = argv[1];
-  if (command == "--help" || command == "-h" || command == "help") {
-    std::fputs(kHelp, stdout);
-    return 0;
+  enum { kHelpOption = 1, kVersionOption };
+  static const option kOptions[] = {{"help", no_argument, nullptr, kHelpOption},
+                                    {"version", no_argument, nullptr, kVersionOption},
+                                    {"quiet", no_argument, nullptr, 'q'},
+                                    {nullptr, 0, nullptr, 0}};
+  bool quiet = false;
+  opterr = 0;  // our own message, in our own words
+  for (int c; (c = getopt_long(argc, argv, "q", kOptions, nullptr)) != -1;) {
+    switch (c) {
+      case kHelpOption:
+        std::fputs(kHelp, stdout);
+        return 0;
+      case kVersionOption:
+        std::printf("vorna-data %s\n", VORNA_VERSION);
+        return 0;
+      case 'q':
+        quiet = true;
+        break;
+      default:
+        return usage(std::string("unknown option '") + argv[optind - 1] + "'");
+    }
   }
+  // The command and its folders, whatever options stood between them.
+  const std::vector<std::string> words(argv + optind, argv + argc);
+  if (words.empty()) return usage("no command given");
+  const std::string& command = words[0];
   try {
     if (command == "pack" || command == "unpack") {
-      if (argc != 4) return usage(std::string(command) + " takes two folders");
-      if (command == "pack")
-        report(packData(argv[2], argv[3]), "record");
-      else
-        report(unpackData(argv[2], argv[3]), "row");
+      if (words.size() != 3) return usage(command + " takes two folders");
+      const auto files = command == "pack" ? packData(words[1], words[2]) : unpackData(words[1], words[2]);
+      if (!quiet) report(files, command == "pack" ? "record" : "row");
       return 0;
     }
     if (command == "check") {
-      if (argc != 3) return usage("check takes one folder");
-      const auto findings = checkData(argv[2]);
+      if (words.size() != 2) return usage("check takes one folder");
+      const auto findings = checkData(words[1]);
       for (const auto& f : findings) std::printf("%s\n", f.c_str());
       return findings.empty() ? 0 : 1;
     }
@@ -75,5 +100,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vorna-data: %s\n", e.what());
     return 1;
   }
-  return usage("unknown command '" + std::string(command) + "'");
+  return usage("unknown command '" + command + "'");
 }

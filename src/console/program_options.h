@@ -1,0 +1,44 @@
+// The command line every program of the family takes: --help, --version, --data DIR.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorna {
+
+// What a program says of itself in its usage text.
+struct ProgramInfo {
+  const char* name;     // "vorna"
+  const char* summary;  // one line: what the program is
+};
+
+struct ProgramOptions {
+  std::optional<std::string> dataFolder;  // --data DIR
+};
+
+// The outcome of reading the command line: the options to run with, or the exit
+// status when the program has already done its work (--help, --version: 0) or
+// refused the line (an unknown option or a stray argument: 2, with the usage on
+// standard error).
+struct ParsedOptions {
+  std::optional<ProgramOptions> run;
+  int exitStatus = 0;
+};
+
+ParsedOptions parseProgramOptions(int argc, char** argv, const ProgramInfo& info);
+
+// The screen programs need a terminal on both standard input and output; without
+// one they say so on standard error ("vorna: needs a terminal (standard output is
+// not one)") and answer false.
+bool haveTerminal(const char* name);
+
+// What each screen program does before its first screen: reads the command line,
+// checks for a terminal, and makes the data folder (--data DIR, the working directory
+// with the country file, or the user's, filled at its first start) the working
+// directory. Answers the exit status when the program is to end at once: 0 after
+// --help or --version, 2 for a bad command line, 1 without a terminal or a data folder.
+// `countryFile` is the file whose presence makes the working directory a data folder.
+std::optional<int> enterProgram(int argc, char** argv, const ProgramInfo& info, std::string_view countryFile);
+
+}  // namespace vorna

@@ -1,0 +1,139 @@
+// The data folder rule over temporary folders and a temporary home.
+#include "console/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "support/test_support.h"
+
+namespace vorna {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::writeFile;
+
+// Sets or clears an environment variable for the test's lifetime.
+class EnvVar {
+ public:
+  EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvVar() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  DataFolderTest() {
+    fs::create_directories("installed");
+    writeFile("installed/vornadat.70A", "installed countries");
+    writeFile("installed/Cities01.70L", "installed cities");
+    fs::create_directories("work");
+    fs::create_directories("mine");
+    writeFile("mine/vornadat.70A", "my countries");
+    fs::create_directories("home");
+  }
+  fs::path here(const std::string& sub) const { return dir_.path() / sub; }
+  DataFolderChoice choose(std::optional<std::string> given = std::nullopt) {
+    fs::current_path(here("work"));
+    DataFolderChoice c = chooseDataFolder(given, "vornadat.70A", here("installed"));
+    fs::current_path(dir_.path());
+    return c;
+  }
+
+  testing::ScratchDir dir_;
+  EnvVar home_{"HOME", dir_.path().string() + "/home"};
+  EnvVar xdg_{"XDG_DATA_HOME", std::nullopt};
+};
+
+TEST_F(DataFolderTest, TheFolderComesFromDataThenTheWorkingDirectoryThenTheHome) {
+  const struct {
+    const char* what;
+    const char* workFile;  // written into the working directory first, if set
+    std::optional<std::string> given;
+    std::optional<std::string> xdg;
+    std::string folder;  // under the scratch folder; empty: refused
+    std::string error;
+  } cases[] = {
+      {"working directory with data", "vornadat.70A", {}, {}, "work", ""},
+      {"its name in another case", "VORNADAT.70a", {}, {}, "work", ""},
+      {"--data before the working directory", "vornadat.70A", "../mine", {}, "work/../mine", ""},
+      {"--data that is no folder", nullptr, "../nowhere", {}, "", "--data ../nowhere: no such folder"},
+      {"no data here: the home's folder", nullptr, {}, {}, "home/.local/share/vorna", ""},
+      {"only another file here", "Cities01.70L", {}, {}, "home/.local/share/vorna", ""},
+      {"XDG_DATA_HOME", nullptr, {}, "XDGROOT", "xdg/vorna", ""},
+      {"a relative XDG_DATA_HOME is ignored", nullptr, {}, "xdg", "home/.local/share/vorna", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("work");
+    fs::remove_all("home/.local");
+    fs::remove_all("xdg");
+    fs::create_directories("work");
+    if (c.workFile) writeFile(std::string("work/") + c.workFile, "here");
+    std::optional<std::string> xdg = c.xdg;
+    if (xdg && *xdg == "XDGROOT") xdg = here("xdg").string();
+    EnvVar xdgHome("XDG_DATA_HOME", xdg);
+    const DataFolderChoice got = choose(c.given);
+    EXPECT_EQ(got.error, c.error);
+    EXPECT_EQ(got.folder.lexically_normal(), c.folder.empty() ? fs::path() : here(c.folder).lexically_normal());
+  }
+}
+
+TEST_F(DataFolderTest, TheFirstStartFillsTheHomeFolderAndNoLaterStartOverwritesIt) {
+  const fs::path user = here("home/.local/share/vorna");
+  ASSERT_EQ(choose().folder, user);
+  EXPECT_EQ(readFile(user / "vornadat.70A"), "installed countries");
+  EXPECT_EQ(readFile(user / "Cities01.70L"), "installed cities");
+  // A correction made with C, and a newer installed data set: the correction stays.
+  writeFile(user / "vornadat.70A", "corrected");
+  writeFile("installed/vornadat.70A", "newer countries");
+  fs::remove(user / "Cities01.70L");
+  ASSERT_EQ(choose().folder, user);
+  EXPECT_EQ(readFile(user / "vornadat.70A"), "corrected");
+  EXPECT_FALSE(fs::exists(user / "Cities01.70L"));
+  // Nothing of the copy is left beside it.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(user.parent_path())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(DataFolderTest, WithoutInstalledDataOrAHomeNothingIsMade) {
+  fs::remove_all("installed");
+  DataFolderChoice got = choose();
+  EXPECT_EQ(got.error, "no installed data in " + here("installed").string());
+  EXPECT_FALSE(fs::exists("home/.local/share/vorna"));
+  EnvVar noHome("HOME", std::nullopt);
+  got = choose();
+  EXPECT_TRUE(got.folder.empty());
+  EXPECT_EQ(got.error, "no data here and no home folder for it (HOME is not set)");
+}
+
+TEST(InstalledData, BesideTheProgramInThePrefixOrInTheBuildTree) {
+  testing::ScratchDir dir;
+  fs::create_directories("prefix/bin");
+  fs::create_directories("build/data");
+  writeFile("build/CMakeCache.txt", "");
+  // A folder called data beside an installed program is no build tree.
+  fs::create_directories("prefix/bin/data");
+  EXPECT_EQ(installedData(dir.path() / "prefix/bin/vorna"), dir.path() / "prefix/share/vorna");
+  EXPECT_EQ(installedData(dir.path() / "build/vorna"), dir.path() / "build/data");
+}
+
+}  // namespace
+}  // namespace vorna
