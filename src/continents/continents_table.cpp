@@ -204,7 +204,8 @@ void drawContinentsTable(Screen& screen) {
   screen.printAt(24, 15, "  select by number:           " + kEnterGlyph + " for menu      ");
 }
 
-// The heading of a continent number; any other number is titled with the typed text.
+// The heading of a continent number; any other number is titled with the typed text
+// ("Countries of 9"): the program's own wording, kept over its message that none is there.
 std::string headingFor(double k, const std::string& typed) {
   if (k >= 1 && k <= 8 && k == std::floor(k)) return kContinentHeadings[static_cast<std::size_t>(k) - 1];
   return typed;

@@ -149,9 +149,9 @@ std::optional<float> checkedFigure(Field field, std::string_view line, std::stri
 void drawFigurePrompt(Screen& screen, Field field, const std::string& name) {
   screen.clearViewport();
   if (field == Field::Area) {
-    screen.printAt(17, 10, "enter new area for " + name + " below (no commas):", true);
+    screen.printAt(17, 10, "enter new area for " + name + " below (square miles):", true);
   } else {
-    screen.printAt(17, 5, "enter new population for " + name + " below (no commas):", true);
+    screen.printAt(17, 5, "enter new population for " + name + " below (thousands):", true);
     screen.printAt(18, 3, "NOTE: be sure to drop the last 3 digits in the figure you enter.");
   }
   screen.setColour(0);

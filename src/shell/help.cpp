@@ -45,6 +45,7 @@ const char* const kPage2[] = {
     "  Every place of 50,000 people or more is listed, and the three largest",
     "places of every country, however small.",
     "",
+    // "This vorna": the program's own way of naming itself, kept.
     "  This vorna is meant to be accurate: its figures are those of its sources, as",
     "of their year.  If you find an error, correct it with C on the profile, or in",
     "the CSV files of data/ for every copy built from them (see the README).",

@@ -53,7 +53,7 @@ TEST_F(ChangeDataTest, MenuAndTheThreePrompts) {
   EXPECT_EQ(menu.cursorColumn, 38);
 
   const auto& area = atRead(2);
-  EXPECT_EQ(row(area, 17, 10, 63), "enter new area for France                    below (no commas):");
+  EXPECT_EQ(row(area, 17, 10, 66), "enter new area for France                    below (square miles):");
   EXPECT_EQ(trimRight(row(area, 19, 1, 80)), "");
   EXPECT_EQ(area.cursorRow, 18);
   EXPECT_EQ(area.cursorColumn, 10);
@@ -61,7 +61,7 @@ TEST_F(ChangeDataTest, MenuAndTheThreePrompts) {
   terminal_.reads.clear();
   runProfile("fr", {"C", "2", "5"});
   const auto& population = atRead(2);
-  EXPECT_EQ(row(population, 17, 5, 69), "enter new population for France                    below (no commas):");
+  EXPECT_EQ(row(population, 17, 5, 69), "enter new population for France                    below (thousands):");
   EXPECT_EQ(row(population, 18, 3, 64), "NOTE: be sure to drop the last 3 digits in the figure you enter.");
   EXPECT_EQ(population.cursorRow, 19);
   EXPECT_EQ(population.cursorColumn, 10);
