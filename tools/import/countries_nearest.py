@@ -3,38 +3,23 @@
 import math
 import os
 
-from countries_common import WORLD_ATLAS, load_json, npm_package
+from countries_common import ATLAS_UNNUMBERED, WORLD_ATLAS, atlas_arcs, load_json, npm_package
 
 CELL = 0.25  # degrees; one vertex per cell and country is close enough for ranking
 
-# Outlines without an ISO number, and the country each belongs to.
 # Home parts of countries whose outlines also hold far-off islands that have rows of their own
 # or that would name the country itself as the nearest land ((lat min, lat max, lon min, lon max)).
 HOME_PARTS = {"FR": (35, 72, -25, 45), "NL": (35, 72, -25, 45), "NO": (50, 72, 0, 45),
               "NZ": (-60, -28, 160, 180)}
 
-UNNUMBERED = {"Kosovo": "XK", "N. Cyprus": "CY", "Somaliland": "SO", "Siachen Glacier": "IN",
-              "Indian Ocean Ter.": "AU"}
-
-
 def _outlines(numeric_to_alpha2):
     """{alpha2: set of (lat, lon)} from the 50m country outlines."""
     topo = load_json(os.path.join(npm_package(*WORLD_ATLAS), "countries-50m.json"))
-    sx, sy = topo["transform"]["scale"]
-    tx, ty = topo["transform"]["translate"]
-    arcs = []
-    for arc in topo["arcs"]:
-        x = y = 0
-        points = []
-        for dx, dy in arc:
-            x += dx
-            y += dy
-            points.append((y * sy + ty, x * sx + tx))
-        arcs.append(points)
+    arcs = atlas_arcs(topo)
     shapes = {}
     for geometry in topo["objects"]["countries"]["geometries"]:
         code = numeric_to_alpha2.get(str(geometry.get("id", "")))
-        code = code or UNNUMBERED.get(geometry["properties"].get("name"))
+        code = code or ATLAS_UNNUMBERED.get(geometry["properties"].get("name"))
         if not code:
             continue
         polygons = geometry.get("arcs") or []
@@ -44,7 +29,7 @@ def _outlines(numeric_to_alpha2):
         for polygon in polygons:
             for ring in polygon:
                 for index in ring:
-                    for lat, lon in arcs[index if index >= 0 else ~index]:
+                    for lon, lat in arcs[index if index >= 0 else ~index]:
                         box = HOME_PARTS.get(code)
                         if box and not (box[0] <= lat <= box[1] and box[2] <= lon <= box[3]):
                             continue

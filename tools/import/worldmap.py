@@ -14,15 +14,12 @@ import io
 import os
 import sys
 
-from countries_common import DATA, HERE, WORLD_ATLAS, iso_codes_dir, load_json, npm_package, read_csv, write_csv
+from countries_common import ATLAS_UNNUMBERED, DATA, HERE, WORLD_ATLAS, atlas_arcs, iso_codes_dir, load_json, npm_package, read_csv, write_csv
 
 COLUMNS, ROWS = 78, 42
 SAMPLES = 4  # per cell and direction
 LAND_SHARE = 6 / 16
 
-# Outlines without an ISO number, and the country each belongs to.
-UNNUMBERED = {"Kosovo": "XK", "N. Cyprus": "CY", "Somaliland": "SO", "Siachen Glacier": "IN",
-              "Indian Ocean Ter.": "AU"}
 # Parts of an outline that have a row of their own: (lat min, lat max, lon min, lon max).
 # Listed countries world-atlas has no outline for: their centre (lon, lat).
 CENTRES = {"GI": (-5.35, 36.14), "TK": (-171.8, -9.2), "TV": (179.2, -8.5)}
@@ -32,17 +29,7 @@ PARTS = {"NO": [((74, 82, 5, 40), "SJ")],
 
 def _rings(topo):
     """[(alpha2, [ring of (lon, lat)], ...)] per polygon, with the parts given their own code."""
-    sx, sy = topo["transform"]["scale"]
-    tx, ty = topo["transform"]["translate"]
-    arcs = []
-    for arc in topo["arcs"]:
-        x = y = 0
-        points = []
-        for dx, dy in arc:
-            x += dx
-            y += dy
-            points.append((x * sx + tx, y * sy + ty))
-        arcs.append(points)
+    arcs = atlas_arcs(topo)
 
     def ring_points(ring):
         out = []
@@ -54,7 +41,7 @@ def _rings(topo):
     numeric = {c["numeric"]: c["alpha_2"] for c in load_json(os.path.join(iso_codes_dir(), "iso_3166-1.json"))["3166-1"]}
     polygons = []
     for geometry in topo["objects"]["countries"]["geometries"]:
-        code = numeric.get(str(geometry.get("id", ""))) or UNNUMBERED.get(geometry["properties"].get("name"))
+        code = numeric.get(str(geometry.get("id", ""))) or ATLAS_UNNUMBERED.get(geometry["properties"].get("name"))
         if not code:
             continue
         shapes = geometry.get("arcs") or []
