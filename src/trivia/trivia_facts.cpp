@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "cities/city_files.h"
@@ -50,11 +51,13 @@ int foldContinent(int code) {
 std::vector<CountryFact> readCountries(const std::filesystem::path& folder) {
   const RecordFile file = RecordFile::read(kCountryFile, CountryRecord::kLength, folder);
   std::vector<CountryFact> countries;
+  // A name stored twice would make two choices read alike: the first record keeps it.
+  std::set<std::string> names;
   for (std::size_t r = 1; r <= file.count(); ++r) {
     const CountryRecord c = CountryRecord::decode(file.record(r));
     CountryFact f;
     f.name = trimRight(c.name);
-    if (!printable(f.name)) continue;
+    if (!printable(f.name) || !names.insert(f.name).second) continue;
     f.capital = trimRight(c.capital);
     if (!printable(f.capital)) f.capital.clear();
     f.continent = foldContinent(c.continent);

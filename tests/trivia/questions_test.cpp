@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "countries/country_record.h"
+#include "support/test_support.h"
+
 namespace vorna::testing {
 namespace {
 
@@ -286,6 +289,27 @@ TEST(Questions, TooFewFactsGiveAShortRoundNotAWrongOne) {
   // Continents need a single country: two continents' worth of choices still stand.
   EXPECT_FALSE(makeRound(facts, roundNumberFor(Category::Continents, Level::WholeWorld, 1))->questions.empty());
   EXPECT_TRUE(makeRound(TriviaFacts{}, 20261221)->questions.empty());
+}
+
+// Two records of one name would give two choices that read alike: the first is kept.
+TEST(Questions, ACountryNameStoredTwiceIsReadOnce) {
+  ScratchDir dir;
+  std::string bytes;
+  for (const char* name : {"Alba", "Bora", "Alba", "Cerro", "Dunmore"}) {
+    CountryRecord c;
+    c.name = name;
+    c.capital = std::string(name) + "ton";
+    c.continent = 3;
+    c.population = static_cast<float>(1000 + bytes.size());
+    c.area = static_cast<float>(5000 + bytes.size());
+    bytes += c.encode();
+  }
+  writeFile("vornadat.70A", bytes);
+  const TriviaFacts facts = readTriviaFacts(".");
+  ASSERT_EQ(facts.countries.size(), 4u);
+  EXPECT_EQ(facts.countries[0].population, 1000 * 1000.0);
+  for (std::uint32_t seed = 0; seed < 20; ++seed)
+    expectSoundRound(facts, *makeRound(facts, roundNumberFor(Category::Population, Level::WholeWorld, seed)));
 }
 
 TEST(Questions, ShippedDataRoundsAreSound) {
