@@ -21,7 +21,7 @@ bool holds(const fs::path& folder, std::string_view file) {
 
 fs::path userDataFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  // The base directory specification: a relative value is to be ignored.
+  // XDG_DATA_HOME counts only as an absolute path; a relative one is ignored, as freedesktop.org has it.
   if (xdg && *xdg == '/') return fs::path(xdg) / "vorna";
   const char* home = std::getenv("HOME");
   if (!home || *home != '/') return {};
