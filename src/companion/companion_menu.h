@@ -22,7 +22,4 @@ void showCompanionMenu(Screen& screen, const CompanionMenu& menu);
 std::string askMenuLine(Screen& screen);
 double askMenuChoice(Screen& screen);
 
-// A one-line notice on the menu's bottom row (white on red), cut to 79 columns.
-void showMenuNotice(Screen& screen, const std::string& text);
-
 }  // namespace vorna

@@ -15,11 +15,7 @@ CompanionSettings readCompanionSettings(const IniFile& file) {
   s.printer = readPrinterSettings(file, s.notices);
   // A file that is not to be trusted names no program to return to.
   if (file.distrust) return s;
-  const std::string world = file.get("companions", "world").value_or(s.worldProgram);
-  if (world.empty())
-    s.notices.push_back(file.name + ": [companions] world is empty; " + s.worldProgram + " used");
-  else
-    s.worldProgram = world;
+  readProgramSetting(file, "companions", "world", s.worldProgram, s.notices);
   return s;
 }
 

@@ -150,6 +150,28 @@ void showRow25Notice(Screen& screen, std::string text) {
   screen.readLine("");
 }
 
+void showBottomNotice(Screen& screen, const std::string& text) {
+  screen.setColour(15, 4);
+  std::string line = " " + text + " ";
+  if (line.size() > 79) line.resize(79);
+  screen.printAt(25, 1, line);
+}
+
+void drawMenuFrame(Screen& screen, const std::string& title) {
+  screen.setViewport(1, 25);
+  screen.setColour(7, 1, 1);
+  screen.clearViewport();
+  screen.setColour(7, 3);
+  drawBox(screen, 2, 78, 2, 23);
+  drawBox(screen, 2, 78, 2, 4);
+  drawBox(screen, 25, 53, 2, 4);
+  screen.setColour(3, 1);
+  std::string band = title.substr(0, 27);
+  band = std::string((27 - band.size()) / 2, ' ') + band;
+  band.resize(27, ' ');
+  screen.printAt(3, 26, band);
+}
+
 bool finishPrintout(Screen& screen, Printer& printer) {
   const auto fault = printer.endList();
   if (!fault) return true;

@@ -40,6 +40,14 @@ bool continueList(Screen& screen, int column, const std::string& prompt);
 // notice covers is the caller's to put back.
 void showRow25Notice(Screen& screen, std::string text);
 
+// A one-line notice on row 25 (white on red), under everything else and without a
+// wait: " text " cut to 79 columns.
+void showBottomNotice(Screen& screen, const std::string& text);
+
+// The menus' frame: the whole screen cleared on blue, the outer frame with its title
+// band, and `title` (27 columns, centred) in the title box at row 3.
+void drawMenuFrame(Screen& screen, const std::string& title);
+
 // Ends a printout. When the printer failed, names the fault on row 25 and waits for
 // Enter, so the user knows the paper is incomplete; the screen underneath is kept.
 // True when the printout went whole.

@@ -104,4 +104,14 @@ std::unique_ptr<PrinterSink> makePrinterSink(const PrinterSettings& settings, En
   return makeFileSink(settings.file, settings.encoding);
 }
 
+void readProgramSetting(const IniFile& file, std::string_view section, std::string_view key, std::string& value,
+                        std::vector<std::string>& notices) {
+  const std::string given = file.get(section, key).value_or(value);
+  if (given.empty())
+    notices.push_back(file.name + ": [" + std::string(section) + "] " + std::string(key) + " is empty; " + value +
+                      " used");
+  else
+    value = given;
+}
+
 }  // namespace vorna

@@ -62,6 +62,11 @@ inline const std::vector<SettingKey> kPrinterKeys = {
 
 // A refused value keeps its default and adds a line to `notices`. `command` is left
 // empty when the file is not to be trusted with it.
+// A setting that names a program: `value` takes the file's value; a missing key keeps
+// it, and so does an empty one, with a line in `notices`.
+void readProgramSetting(const IniFile& file, std::string_view section, std::string_view key, std::string& value,
+                        std::vector<std::string>& notices);
+
 PrinterSettings readPrinterSettings(const IniFile& file, std::vector<std::string>& notices);
 
 // `endRequested` is asked while a printer command keeps the program waiting.

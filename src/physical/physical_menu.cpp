@@ -2,6 +2,7 @@
 #include "physical/physical_menu.h"
 
 #include "companion/companion_menu.h"
+#include "console/screen_routines.h"
 #include "physical/continent_records.h"
 #include "physical/world_features.h"
 #include "physical/world_map_screen.h"
@@ -33,7 +34,7 @@ CompanionExit runPhysicalMenu(Session& session, const CompanionSettings& setting
   for (const auto& n : settings.notices) notice += (notice.empty() ? "" : "; ") + n;
   for (;;) {
     showCompanionMenu(screen, menu);
-    if (!notice.empty()) showMenuNotice(screen, notice);
+    if (!notice.empty()) showBottomNotice(screen, notice);
     notice.clear();
     const double choice = askMenuChoice(screen);
     if (choice >= 1 && choice <= kFeatureKindCount && choice == static_cast<int>(choice)) {

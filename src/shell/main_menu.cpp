@@ -77,26 +77,10 @@ constexpr MenuItem kItems[] = {
      }},
 };
 
-// A one-line notice on the menu's bottom row, under everything else.
-void showNotice(Screen& screen, const std::string& text) {
-  screen.setColour(15, 4);
-  std::string line = " " + text + " ";
-  if (line.size() > 79) line.resize(79);
-  screen.printAt(25, 1, line);
-}
-
 }  // namespace
 
 void showMainMenu(Screen& screen) {
-  screen.setViewport(1, 25);
-  screen.setColour(7, 1, 1);
-  screen.clearViewport();
-  screen.setColour(7, 3);
-  drawBox(screen, 2, 78, 2, 23);
-  drawBox(screen, 2, 78, 2, 4);
-  drawBox(screen, 25, 53, 2, 4);
-  screen.setColour(3, 1);
-  screen.printAt(3, 26, "   World Vorna Main Menu   ");
+  drawMenuFrame(screen, "World Vorna Main Menu");
   screen.setColour(7);
   for (int row = 7; row <= 19; row += 2) screen.printAt(row, 24, std::string(31, '\xDB'));
   screen.setColour(4, 7);
@@ -117,7 +101,7 @@ MenuExit runMainMenu(Session& session, const WorldSettings& settings, const Prof
   for (const auto& n : settings.notices) context.notice += (context.notice.empty() ? "" : "; ") + n;
   for (;;) {
     showMainMenu(screen);
-    if (!context.notice.empty()) showNotice(screen, context.notice);
+    if (!context.notice.empty()) showBottomNotice(screen, context.notice);
     context.notice.clear();
     screen.setColour(0, 1);
     screen.placeCursor(22, 5);

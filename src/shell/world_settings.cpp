@@ -16,14 +16,8 @@ WorldSettings readWorldSettings(const IniFile& file) {
   s.printer = readPrinterSettings(file, s.notices);
   // A file that is not to be trusted names no programs: the companions keep their names.
   if (file.distrust) return s;
-  for (auto [key, target] :
-       {std::pair{"physical_world", &s.physicalWorldProgram}, std::pair{"trivia", &s.triviaProgram}}) {
-    const std::string value = file.get("companions", key).value_or(*target);
-    if (value.empty())
-      s.notices.push_back(file.name + ": [companions] " + key + " is empty; " + *target + " used");
-    else
-      *target = value;
-  }
+  readProgramSetting(file, "companions", "physical_world", s.physicalWorldProgram, s.notices);
+  readProgramSetting(file, "companions", "trivia", s.triviaProgram, s.notices);
   return s;
 }
 

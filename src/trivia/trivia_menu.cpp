@@ -6,6 +6,7 @@
 
 #include "companion/companion_menu.h"
 #include "console/picture.h"
+#include "console/screen_routines.h"
 #include "trivia/hall_of_fame_screen.h"
 #include "trivia/trivia_round.h"
 
@@ -55,7 +56,7 @@ CompanionExit runTriviaMenu(Session& session, const CompanionSettings& settings,
     showCompanionMenu(screen, triviaMenu(state));
     screen.setColour(7, 1);
     screen.printAt(20, 5, "Every round has a number: R and the number plays it again (R 48213).");
-    if (!notice.empty()) showMenuNotice(screen, notice);
+    if (!notice.empty()) showBottomNotice(screen, notice);
     notice.clear();
     const std::string line = askMenuLine(screen);
     if (const auto replay = replayNumber(line)) {

@@ -143,6 +143,14 @@ inline std::string rowOf(const Page& page, int row) {
   return out;
 }
 
+// The next line a tour types from its queue; `otherwise` once the queue is used up.
+inline std::string next(std::deque<std::string>& queue, const std::string& otherwise) {
+  if (queue.empty()) return otherwise;
+  std::string line = queue.front();
+  queue.pop_front();
+  return line;
+}
+
 inline bool shows(const RespondingTerminal::Snapshot& shot, int row, std::string_view text) {
   return rowOf(shot.page, row).find(text) != std::string::npos;
 }
@@ -230,13 +238,6 @@ class Tour {
   }
 
  private:
-  static std::string next(std::deque<std::string>& queue, const std::string& otherwise) {
-    if (queue.empty()) return otherwise;
-    std::string line = queue.front();
-    queue.pop_front();
-    return line;
-  }
-
   std::deque<std::string> menu_, names_, commands_, commandsLeft_;
   std::deque<std::string> continents_{"3", "5", "4"};
   std::deque<std::string> fields_{"1", "2", "3"};

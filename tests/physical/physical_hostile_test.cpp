@@ -138,12 +138,6 @@ class PhysicalTour {
   }
 
  private:
-  static std::string next(std::deque<std::string>& queue, const std::string& otherwise) {
-    if (queue.empty()) return otherwise;
-    std::string line = queue.front();
-    queue.pop_front();
-    return line;
-  }
   std::deque<std::string> menu_{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12"};
   std::deque<std::string> ranking_, names_;
   bool card_ = false, records_ = false;
