@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "records/descriptor.h"
+
 namespace vorna {
 namespace {
 
@@ -20,14 +22,6 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
-
-// Closes the descriptor on every way out.
-struct Descriptor {
-  int fd;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 // No data file comes near this (the largest holds a few hundred thousand bytes, and
 // counts of 16 bits bound them all). A larger one, sparse or run away, would take all

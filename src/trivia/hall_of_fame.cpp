@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "records/descriptor.h"
 #include "records/fields.h"
 #include "records/record_file.h"
 
@@ -31,17 +32,6 @@ bool printableName(std::string_view name) {
 bool better(const FameEntry& a, const FameEntry& b) {
   return a.score != b.score ? a.score > b.score : a.streak > b.streak;
 }
-
-// A file descriptor closed when it goes out of scope.
-struct Descriptor {
-  int fd = -1;
-  explicit Descriptor(int f) : fd(f) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd >= 0) close(fd);
-  }
-};
 
 std::string reason(const std::string& what) { return what + " (" + std::strerror(errno) + ")"; }
 
